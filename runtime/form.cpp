@@ -1,0 +1,199 @@
+#include "runtime/form.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "runtime/error_reporter.h"
+#include "src/end_intercepted.h"
+#include "src/form_window.h"
+#include "src/picture_decoder.h"
+#include "src/picture_view.h"
+
+namespace velmora::runtime {
+
+namespace {
+
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int pixels(Twips twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twips_per_pixel)); }
+
+QRect pixel_rect(const ControlDescription& control) {
+    return {pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)};
+}
+
+// Points are converted at the 96 dots per inch at which the stored sizes hold, so a text keeps
+// its size against the pixel-sized form whatever density the screen reports.
+QFont qfont(const Font& font) {
+    QFont result(qstring(font.face));
+    result.setPixelSize(static_cast<int>(std::lround(font.size_points * 96.0 / 72.0)));
+    result.setWeight(static_cast<QFont::Weight>(font.weight));
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikeout);
+    return result;
+}
+
+// Faces that a Debian desktop lacks are drawn in the nearest face of the same kind there: a
+// sans-serif for the sans-serif, the metric-compatible monospace face for the monospace one.
+void substitute_missing_faces() {
+    static const bool installed = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    (void)installed;
+}
+
+Qt::Alignment qalignment(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::left: return Qt::AlignLeft | Qt::AlignTop;
+        case Alignment::right: return Qt::AlignRight | Qt::AlignTop;
+        case Alignment::centre: return Qt::AlignHCenter | Qt::AlignTop;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+Qt::WindowFlags window_flags(const FormDescription& form) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (form.minimise_button) flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maximise_button) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QWidget* make_label(const ControlDescription& description, QWidget* parent) {
+    auto* label = new QLabel(qstring(description.caption), parent);
+    label->setAlignment(qalignment(description.alignment));
+    if (description.font) label->setFont(qfont(*description.font));
+    label->setAutoFillBackground(!description.transparent);
+    return label;
+}
+
+QWidget* make_list(const ControlDescription& description, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    for (const std::string_view item : description.items) list->addItem(qstring(item));
+    if (description.font) list->setFont(qfont(*description.font));
+    return list;
+}
+
+Ref<Picture> embedded_picture(std::string_view resource_path) {
+    if (resource_path.empty()) return nullptr;
+    return std::make_shared<Picture>(load_embedded_picture(resource_path));
+}
+
+void check_bindings(const FormDescription& description, std::span<const Binding> bindings) {
+    for (const Binding& binding : bindings) {
+        if (binding.control == description.name) {
+            if (binding.event != Event::load) throw std::logic_error("a form raises only Load");
+            continue;
+        }
+        const auto control = std::ranges::find(description.controls, binding.control, &ControlDescription::name);
+        if (control == description.controls.end())
+            throw std::logic_error("a handler is bound to a control the form lacks: " + std::string(binding.control));
+        if (control->kind != ControlKind::image || binding.event == Event::load)
+            throw std::logic_error("a handler is bound to an event its control does not raise: " +
+                                   std::string(binding.control));
+    }
+}
+
+}  // namespace
+
+Form::Form(const FormDescription& description, std::span<const Binding> bindings)
+    : name_(description.name), bindings_(bindings) {
+    check_bindings(description, bindings);
+    substitute_missing_faces();
+
+    auto* window = new FormWindow(load_embedded_picture(description.picture),
+                                  QSize(pixels(description.client_width), pixels(description.client_height)),
+                                  window_flags(description));
+    window_ = window;
+    window->setWindowTitle(qstring(description.caption));
+    QPalette palette = window->palette();
+    const Colour back = description.back_colour;
+    palette.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
+    window->setPalette(palette);
+    if (!description.icon.empty()) window->setWindowIcon(QIcon(qstring(description.icon)));
+
+    std::vector<std::pair<int, QWidget*>> tab_stops;
+    std::vector<QWidget*> lists;
+    for (const ControlDescription& control : description.controls) {
+        QWidget* widget = nullptr;
+        Ref<Control> made;
+        switch (control.kind) {
+            case ControlKind::label:
+                widget = make_label(control, window);
+                made = std::make_shared<Label>(control.name, widget);
+                break;
+            case ControlKind::drop_down_list:
+                widget = make_list(control, window);
+                made = std::make_shared<DropDownList>(control.name, widget);
+                lists.push_back(widget);
+                break;
+            case ControlKind::image: {
+                const std::string name(control.name);
+                auto* view = new PictureView(window, [this, name](Event event, const EventArgs& args) {
+                    raise(name, event, args);
+                });
+                view->set_picture(embedded_picture(control.picture));
+                widget = view;
+                made = std::make_shared<ImageControl>(control.name, widget);
+                break;
+            }
+        }
+        widget->setObjectName(qstring(control.name));
+        widget->setGeometry(pixel_rect(control));
+        if (!control.visible) widget->hide();
+        if (control.tab_index >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            tab_stops.emplace_back(control.tab_index, widget);
+        controls_.emplace(std::string(control.name), std::move(made));
+    }
+
+    // Windowed controls stand above the labels and image controls.
+    for (QWidget* list : lists) list->raise();
+
+    std::ranges::sort(tab_stops, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < tab_stops.size(); ++i)
+        QWidget::setTabOrder(tab_stops[i - 1].second, tab_stops[i].second);
+    if (!tab_stops.empty()) tab_stops.front().second->setFocus();
+}
+
+Form::~Form() { delete window_; }
+
+template <class T>
+Ref<T> Form::typed(std::string_view name) const {
+    const auto found = controls_.find(name);
+    if (found == controls_.end()) throw RunTimeError("the form has no control named " + std::string(name));
+    auto control = std::dynamic_pointer_cast<T>(found->second);
+    if (!control) throw RunTimeError(std::string(name) + " is not a control of the kind asked for");
+    return control;
+}
+
+Ref<Label> Form::label(std::string_view name) const { return typed<Label>(name); }
+Ref<DropDownList> Form::drop_down_list(std::string_view name) const { return typed<DropDownList>(name); }
+Ref<ImageControl> Form::image(std::string_view name) const { return typed<ImageControl>(name); }
+Ref<Control> Form::control(std::string_view name) const { return typed<Control>(name); }
+
+void Form::raise(std::string_view control, Event event, const EventArgs& args) {
+    const auto binding = std::ranges::find_if(
+        bindings_, [&](const Binding& b) { return b.control == control && b.event == event; });
+    if (binding == bindings_.end()) return;
+    try {
+        binding->handler(*this, args);
+    } catch (const RunTimeError& error) {
+        report(error);
+    } catch (const EndIntercepted&) {
+        // A test kept the program up; the handler has been unwound as if the program had ended.
+    } catch (const std::exception& error) {
+        report(RunTimeError(error.what()));
+    }
+}
+
+}  // namespace velmora::runtime

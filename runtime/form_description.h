@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace velmora::runtime {
+
+// A form and its controls as stored: positions and sizes in twips (1/1440 inch; 15 twips make a
+// pixel at 96 dots per inch), font sizes in points. The runtime converts them once, when it
+// builds the window.
+using Twips = int;
+
+enum class ControlKind { label, drop_down_list, image };
+enum class Alignment { left, right, centre };
+
+struct Font {
+    std::string_view face;
+    double size_points;
+    int weight;   // 400 regular, 700 bold
+    int charset;  // 0: western
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+};
+
+struct Colour {
+    int red, green, blue;
+};
+
+struct ControlDescription {
+    std::string_view name;
+    ControlKind kind;
+    Twips left, top, width, height;
+    std::string_view caption = {};
+    const Font* font = nullptr;  // none: the runtime's default font
+    Alignment alignment = Alignment::left;
+    bool transparent = false;  // paints its text only, the form shows all around it
+    bool visible = true;
+    int tab_index = -1;  // -1: the control has no place in the tab order
+    std::span<const std::string_view> items = {};
+    std::string_view picture = {};  // the embedded picture's resource path
+};
+
+enum class Border { fixed_single };
+enum class StartPosition { centre_screen };
+
+struct FormDescription {
+    std::string_view name;
+    std::string_view caption;
+    Twips client_width, client_height;
+    Border border;
+    bool maximise_button;
+    bool minimise_button;
+    StartPosition start_position;
+    Colour back_colour;
+    std::string_view picture;  // drawn at its own size from the top-left corner of the client area
+    std::string_view icon;
+    // In stacking order, from the bottom up. Lists stand above labels and image controls whatever
+    // their place here, as windowed controls always do.
+    std::span<const ControlDescription> controls;
+};
+
+// The stored sizes are whole pixels at 15 twips each.
+constexpr int twips_per_pixel = 15;
+
+}  // namespace velmora::runtime

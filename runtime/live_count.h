@@ -1,0 +1,22 @@
+#pragma once
+
+namespace velmora::runtime {
+
+// Counts the live instances of T, so that a soak can prove that pictures, texts and tagged numbers
+// handed to handlers are all released again. Everything runs on the one user-interface thread.
+template <class T>
+class LiveCount {
+public:
+    static long live() noexcept { return live_; }
+
+protected:
+    LiveCount() noexcept { ++live_; }
+    LiveCount(const LiveCount&) noexcept { ++live_; }
+    LiveCount& operator=(const LiveCount&) noexcept = default;
+    ~LiveCount() { --live_; }
+
+private:
+    static inline long live_ = 0;
+};
+
+}  // namespace velmora::runtime

@@ -1,0 +1,131 @@
+#include "picture_decoder.h"
+
+#include <gif_lib.h>
+
+#include <QFile>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+namespace velmora::runtime {
+
+namespace {
+
+struct MemoryReader {
+    std::span<const unsigned char> file;
+    std::size_t position = 0;
+};
+
+int read_gif_bytes(GifFileType* gif, GifByteType* buffer, int wanted) {
+    auto& reader = *static_cast<MemoryReader*>(gif->UserData);
+    const std::size_t count = std::min(static_cast<std::size_t>(wanted), reader.file.size() - reader.position);
+    std::memcpy(buffer, reader.file.data() + reader.position, count);
+    reader.position += count;
+    return static_cast<int>(count);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+
+QRgb opaque(const GifColorType& colour) { return qRgb(colour.Red, colour.Green, colour.Blue); }
+
+// Paints the first frame onto a transparent canvas the size of the logical screen.
+QImage first_frame(const GifFileType& gif) {
+    const SavedImage& frame = gif.SavedImages[0];
+    const GifImageDesc& place = frame.ImageDesc;
+    const ColorMapObject* colours = place.ColorMap ? place.ColorMap : gif.SColorMap;
+    if (!colours) return {};
+
+    GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    DGifSavedExtensionToGCB(const_cast<GifFileType*>(&gif), 0, &control);
+
+    QImage image(gif.SWidth, gif.SHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int row = 0; row < place.Height; ++row) {
+        const int y = place.Top + row;
+        if (y < 0 || y >= image.height()) continue;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int column = 0; column < place.Width; ++column) {
+            const int x = place.Left + column;
+            const int index = frame.RasterBits[row * place.Width + column];
+            if (x < 0 || x >= image.width() || index == control.TransparentColor || index >= colours->ColorCount)
+                continue;
+            line[x] = opaque(colours->Colors[index]);
+        }
+    }
+    return image;
+}
+
+struct JpegErrorManager {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void leave_jpeg(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->escape, 1);
+}
+
+// Decodes into an image made before the escape point; nothing with a destructor begins its life
+// between setjmp and a possible longjmp.
+bool decode_jpeg_into(std::span<const unsigned char> file, QImage& image) {
+    jpeg_decompress_struct info{};
+    JpegErrorManager errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leave_jpeg;
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&info, TRUE);
+    // Blue, green, red, alpha in memory is the layout of a 32-bit Qt pixel on this machine.
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool starts_with(std::span<const unsigned char> file, std::string_view signature) {
+    return file.size() >= signature.size() && std::memcmp(file.data(), signature.data(), signature.size()) == 0;
+}
+
+}  // namespace
+
+QImage decode_gif(std::span<const unsigned char> file) {
+    MemoryReader reader{file};
+    int error = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, read_gif_bytes, &error));
+    if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return {};
+    return first_frame(*gif);
+}
+
+QImage decode_jpeg(std::span<const unsigned char> file) {
+    QImage image;
+    if (!decode_jpeg_into(file, image)) return {};
+    return image;
+}
+
+QImage load_embedded_picture(std::string_view resource_path) {
+    QFile resource(QString::fromUtf8(resource_path.data(), static_cast<qsizetype>(resource_path.size())));
+    if (!resource.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = resource.readAll();
+    const std::span file(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    if (starts_with(file, "GIF8")) return decode_gif(file);
+    if (starts_with(file, "\xFF\xD8")) return decode_jpeg(file);
+    return {};
+}
+
+}  // namespace velmora::runtime

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/live_count.h"
+
+namespace velmora::runtime {
+
+// A text handed between the runtime and the handlers, in UTF-8.
+class Text : public LiveCount<Text> {
+public:
+    Text() = default;
+    explicit Text(std::string_view characters) : characters_(characters) {}
+
+    const std::string& str() const noexcept { return characters_; }
+    bool operator==(const Text&) const = default;
+
+private:
+    std::string characters_;
+};
+
+// Concatenation: a new text, the first followed by the second.
+Text operator+(const Text& first, const Text& second);
+
+}  // namespace velmora::runtime

@@ -1,0 +1,29 @@
+#include "solver/hand_angle.h"
+
+namespace velmora::solver {
+
+using runtime::Number;
+
+namespace {
+
+Number integer(std::int16_t value) { return Number(value); }
+
+}  // namespace
+
+Number hand_angle(std::int16_t hour_position, std::int16_t minute_position) {
+    // The hours stand in order from "1", so the hour is the position plus one; the minutes stand
+    // in order from "0", so the minute is the position itself.
+    const Number hour = runtime::to_double(hour_position) + integer(1);
+    const Number minute = runtime::to_double(minute_position);
+
+    // The hour hand turns half a degree a minute, the minute hand six: their angle is
+    // |30 H - 5.5 M|, taken as one half of (60 H - 11 M) so that every step stays exact.
+    const Number raw = abs(Number(0.5) * (integer(60) * hour - integer(11) * minute));
+
+    // The hands make two angles that add up to a full turn; the smaller is shown.
+    return raw > integer(180) ? integer(360) - raw : raw;
+}
+
+runtime::Text answer_text(const Number& angle) { return runtime::to_text(angle) + runtime::Text(" Degrees"); }
+
+}  // namespace velmora::solver

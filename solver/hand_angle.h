@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/tagged_number.h"
+#include "runtime/text.h"
+
+namespace velmora::solver {
+
+// The smaller angle, in degrees, between the hands of an analogue clock at the time chosen in the
+// two lists, given by their positions: the hour list holds "1" to "12", the minute list "0" to "59".
+runtime::Number hand_angle(std::int16_t hour_position, std::int16_t minute_position);
+
+// What the answer label shows for an angle: "115 Degrees", "172.5 Degrees".
+runtime::Text answer_text(const runtime::Number& angle);
+
+}  // namespace velmora::solver

@@ -1,0 +1,77 @@
+#include "solver/main_handlers.h"
+
+#include <array>
+#include <string_view>
+
+#include "runtime/form.h"
+#include "runtime/run_time_error.h"
+#include "runtime/start.h"
+#include "solver/hand_angle.h"
+
+namespace velmora::solver {
+
+namespace {
+
+using runtime::check;
+using runtime::EventArgs;
+using runtime::Form;
+using runtime::Operation;
+
+// The window opens at ten past ten.
+void main_load(Form& main, const EventArgs&) {
+    constexpr std::int16_t ten_oclock = 9;
+    constexpr std::int16_t ten_past = 10;
+    {
+        const auto hours = main.drop_down_list("CHour");
+        check(hours->set_list_index(ten_oclock), *hours, Operation::set_list_index);
+    }
+    const auto minutes = main.drop_down_list("CMinutes");
+    check(minutes->set_list_index(ten_past), *minutes, Operation::set_list_index);
+}
+
+// Reads both lists, works out the angle and writes the answer once, at the end, so that a failure
+// on the way never leaves a partial answer.
+void command1_click(Form& main, const EventArgs&) {
+    const auto hours = main.drop_down_list("CHour");
+    const std::int16_t hour_position = check(hours->list_index(), *hours, Operation::get_list_index);
+    const auto minutes = main.drop_down_list("CMinutes");
+    const std::int16_t minute_position = check(minutes->list_index(), *minutes, Operation::get_list_index);
+
+    const runtime::Text answer_caption = answer_text(hand_angle(hour_position, minute_position));
+
+    const auto answer = main.label("Answer");
+    check(answer->set_caption(answer_caption), *answer, Operation::set_caption);
+}
+
+// A picture button shows the picture of one of its hidden stores: the very picture object, shared.
+void show_store(Form& main, std::string_view button_name, std::string_view store_name) {
+    const auto button = main.image(button_name);
+    const auto store = main.image(store_name);
+    auto picture = check(store->picture(), *store, Operation::get_picture);
+    check(button->set_picture(std::move(picture)), *button, Operation::set_picture);
+}
+
+void command1_mouse_down(Form& main, const EventArgs&) { show_store(main, "Command1", "Image1"); }
+void command1_mouse_up(Form& main, const EventArgs&) { show_store(main, "Command1", "Normal"); }
+void cmd_exit_mouse_down(Form& main, const EventArgs&) { show_store(main, "cmdExit", "Image3"); }
+void cmd_exit_mouse_up(Form& main, const EventArgs&) { show_store(main, "cmdExit", "Image2"); }
+
+void cmd_exit_click(Form&, const EventArgs&) { runtime::end_program(); }
+
+using runtime::Event;
+
+constexpr std::array<runtime::Binding, 7> bindings{{
+    {"Main", Event::load, main_load},
+    {"Command1", Event::click, command1_click},
+    {"Command1", Event::mouse_down, command1_mouse_down},
+    {"Command1", Event::mouse_up, command1_mouse_up},
+    {"cmdExit", Event::click, cmd_exit_click},
+    {"cmdExit", Event::mouse_down, cmd_exit_mouse_down},
+    {"cmdExit", Event::mouse_up, cmd_exit_mouse_up},
+}};
+
+}  // namespace
+
+std::span<const runtime::Binding> main_bindings() { return bindings; }
+
+}  // namespace velmora::solver

@@ -1,0 +1,118 @@
+#include "window/main_form.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora::window {
+
+namespace {
+
+using runtime::Alignment;
+using runtime::ControlDescription;
+using runtime::ControlKind;
+using runtime::Font;
+
+constexpr Font title_font{.face = "Courier New", .size_points = 20.25, .weight = 700, .charset = 0};
+constexpr Font label_font{.face = "MS Sans Serif", .size_points = 12, .weight = 700, .charset = 0};
+
+// The items stand in the order of their values, so an item's position is its minute, or its hour
+// minus one.
+constexpr std::array<std::string_view, 12> hours{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+constexpr std::array<std::string_view, 60> minutes{
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14",
+    "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29",
+    "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
+    "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59"};
+
+constexpr std::string_view calculate_up = ":/art/calculate-up.gif";
+constexpr std::string_view calculate_down = ":/art/calculate-down.gif";
+constexpr std::string_view exit_up = ":/art/exit-up.gif";
+constexpr std::string_view exit_down = ":/art/exit-down.gif";
+
+// From the bottom of the stack up. Positions and sizes in twips, as stored.
+constexpr std::array<ControlDescription, 12> controls{{
+    {.name = "Label1", .kind = ControlKind::label, .left = 2640, .top = 1200, .width = 855, .height = 375,
+     .caption = "Hours", .font = &label_font, .transparent = true, .tab_index = 0},
+    {.name = "Label2", .kind = ControlKind::label, .left = 2640, .top = 1680, .width = 1095, .height = 375,
+     .caption = "Minutes", .font = &label_font, .transparent = true, .tab_index = 1},
+    {.name = "Answer", .kind = ControlKind::label, .left = 840, .top = 3360, .width = 5655, .height = 495,
+     .font = &label_font, .alignment = Alignment::centre, .transparent = true, .tab_index = 2},
+    {.name = "Label3", .kind = ControlKind::label, .left = 120, .top = 240, .width = 6615, .height = 615,
+     .caption = "Velmora", .font = &title_font, .alignment = Alignment::centre, .transparent = true,
+     .tab_index = 5},
+    {.name = "Command1", .kind = ControlKind::image, .left = 2280, .top = 1920, .width = 2700, .height = 1350,
+     .picture = calculate_up},
+    {.name = "Normal", .kind = ControlKind::image, .left = -720, .top = 1200, .width = 2700, .height = 1350,
+     .visible = false, .picture = calculate_up},
+    {.name = "Image1", .kind = ControlKind::image, .left = -720, .top = 2280, .width = 2700, .height = 1350,
+     .visible = false, .picture = calculate_down},
+    {.name = "cmdExit", .kind = ControlKind::image, .left = 5280, .top = 3840, .width = 2100, .height = 1350,
+     .picture = exit_up},
+    {.name = "Image2", .kind = ControlKind::image, .left = -240, .top = 3360, .width = 2100, .height = 1350,
+     .visible = false, .picture = exit_up},
+    {.name = "Image3", .kind = ControlKind::image, .left = -240, .top = 4320, .width = 2100, .height = 1350,
+     .visible = false, .picture = exit_down},
+    {.name = "CHour", .kind = ControlKind::drop_down_list, .left = 3840, .top = 1200, .width = 975, .height = 315,
+     .tab_index = 3, .items = hours},
+    {.name = "CMinutes", .kind = ControlKind::drop_down_list, .left = 3840, .top = 1680, .width = 975,
+     .height = 315, .tab_index = 4, .items = minutes},
+}};
+
+constexpr bool names_are_unique() {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i].name == controls[j].name) return false;
+    return true;
+}
+
+constexpr bool tab_positions_are_unique() {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i].tab_index >= 0 && controls[i].tab_index == controls[j].tab_index) return false;
+    return true;
+}
+
+// Every control stands on whole pixels, and an image control is exactly the size of its picture:
+// 180 x 90 pixels for the calculate button's pictures, 140 x 90 for the exit button's.
+constexpr bool on_whole_pixels() {
+    for (const auto& control : controls)
+        if (control.left % runtime::twips_per_pixel || control.top % runtime::twips_per_pixel ||
+            control.width % runtime::twips_per_pixel || control.height % runtime::twips_per_pixel)
+            return false;
+    return true;
+}
+
+constexpr bool images_fit_their_pictures() {
+    for (const auto& control : controls) {
+        if (control.kind != ControlKind::image) continue;
+        const bool calculate = control.picture == calculate_up || control.picture == calculate_down;
+        const int width = calculate ? 180 : 140;
+        if (control.width != width * runtime::twips_per_pixel || control.height != 90 * runtime::twips_per_pixel)
+            return false;
+    }
+    return true;
+}
+
+static_assert(names_are_unique(), "two controls share a name");
+static_assert(tab_positions_are_unique(), "two controls share a tab position");
+static_assert(on_whole_pixels(), "a control does not stand on whole pixels");
+static_assert(images_fit_their_pictures(), "an image control is not the size of its picture");
+
+}  // namespace
+
+const runtime::FormDescription main_form{
+    .name = "Main",
+    .caption = "Velmora - by the Velmora developers - www.velmora.example",
+    .client_width = 7335,
+    .client_height = 5145,
+    .border = runtime::Border::fixed_single,
+    .maximise_button = false,
+    .minimise_button = true,
+    .start_position = runtime::StartPosition::centre_screen,
+    .back_colour = {1, 0, 66},
+    .picture = ":/art/background.jpg",
+    .icon = ":/art/app.ico",
+    .controls = controls,
+};
+
+}  // namespace velmora::window

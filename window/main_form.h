@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/form_description.h"
+
+namespace velmora::window {
+
+// The window Main: the program's one form, as stored.
+extern const runtime::FormDescription main_form;
+
+}  // namespace velmora::window
