@@ -1,24 +1,16 @@
 #include "runtime/start.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "src/end_intercepted.h"
+#include "src/form_window.h"
 
 namespace velmora::runtime {
 
 namespace {
-
-void show_centred(QWidget& window) {
-    QRect client(QPoint(), window.size());
-    client.moveCenter(window.screen()->availableGeometry().center());
-    window.move(client.topLeft());
-    window.show();
-}
 
 int run(const Program& program) {
     // The program takes nothing from its command line, so Qt is given none either.
@@ -35,7 +27,7 @@ int run(const Program& program) {
 std::unique_ptr<Form> open(const Program& program) {
     auto form = std::make_unique<Form>(program.form, program.bindings);
     form->raise(form->name(), Event::load);
-    show_centred(*form->window());
+    static_cast<FormWindow*>(form->window())->show_centred();
     return form;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
 namespace velmora::runtime {
 
@@ -16,7 +18,22 @@ FormWindow::FormWindow(QImage background, QSize client_size, Qt::WindowFlags fla
         setAutoFillBackground(true);
 }
 
+void FormWindow::show_centred() {
+    centre();
+    show();
+}
+
+void FormWindow::centre() {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
+    if (!frame_seen_ && frameGeometry() != geometry()) {
+        frame_seen_ = true;
+        QTimer::singleShot(0, this, [this] { centre(); });
+    }
     if (background_.isNull()) return;
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), background_, event->rect());
