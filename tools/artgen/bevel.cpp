@@ -1,0 +1,42 @@
+#include "bevel.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace artgen {
+namespace {
+
+Rgb shadeAtDepth(const EdgeShade& edge, int depth) {
+    return mix(edge.outer, edge.inner, static_cast<double>(depth) / (bevelWidth - 1));
+}
+
+Rgb bevelColour(const BevelShades& shades, PixelRect button, int x, int y) {
+    const std::array<int, 4> depths{y - button.top, x - button.left, button.bottom - y, button.right - x};
+    const std::array<const EdgeShade*, 4> edges{&shades.top, &shades.left, &shades.bottom, &shades.right};
+    const int depth = *std::min_element(depths.begin(), depths.end());
+    Rgb sum{};
+    int meeting = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (depths[i] == depth) {
+            const Rgb shade = shadeAtDepth(*edges[i], depth);
+            sum = {sum.r + shade.r, sum.g + shade.g, sum.b + shade.b};
+            ++meeting;
+        }
+    }
+    return {sum.r / meeting, sum.g / meeting, sum.b / meeting};
+}
+
+}  // namespace
+
+void drawBevel(Canvas& canvas, PixelRect button, const BevelShades& shades) {
+    const PixelRect face = button.inset(bevelWidth);
+    for (int y = button.top; y <= button.bottom; ++y) {
+        for (int x = button.left; x <= button.right; ++x) {
+            if (!face.contains(x, y)) {
+                canvas.at(x, y) = bevelColour(shades, button, x, y);
+            }
+        }
+    }
+}
+
+}  // namespace artgen

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "canvas.hpp"
+
+namespace artgen {
+
+inline constexpr int bevelWidth = 5;
+
+// One edge of a bevel shades linearly from its outermost to its innermost row or column.
+struct EdgeShade {
+    Rgb outer;
+    Rgb inner;
+};
+
+struct BevelShades {
+    EdgeShade top;
+    EdgeShade left;
+    EdgeShade bottom;
+    EdgeShade right;
+};
+
+// Draws the bevel over the outer `bevelWidth` pixels of `button`. Corners are
+// mitred: a pixel belongs to the edge it is nearest to, and a pixel on the
+// diagonal itself takes the mean of the two edges that meet there.
+void drawBevel(Canvas& canvas, PixelRect button, const BevelShades& shades);
+
+}  // namespace artgen

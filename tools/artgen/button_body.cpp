@@ -1,0 +1,12 @@
+#include "button_body.hpp"
+
+#include "gradient.hpp"
+
+namespace artgen {
+
+void drawButtonBody(Canvas& canvas, PixelRect button, const FaceShade& face, const BevelShades& bevel) {
+    fillVerticalGradient(canvas, button.inset(bevelWidth), face.top, face.bottom);
+    drawBevel(canvas, button, bevel);
+}
+
+}  // namespace artgen

@@ -1,0 +1,26 @@
+#include "canvas.hpp"
+
+#include <stdexcept>
+
+namespace artgen {
+
+Canvas::Canvas(int width, int height, Rgb fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("canvas size must be positive");
+    }
+}
+
+void Canvas::blend(int x, int y, Rgb colour, double opacity) {
+    Rgb& pixel = at(x, y);
+    pixel = mix(pixel, colour, opacity);
+}
+
+std::size_t Canvas::index(int x, int y) const {
+    if (!bounds().contains(x, y)) {
+        throw std::out_of_range("pixel outside the canvas");
+    }
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+}
+
+}  // namespace artgen

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "colour.hpp"
+#include "pixel_rect.hpp"
+
+#include <vector>
+
+namespace artgen {
+
+// A floating-point RGB picture that everything is drawn into before it is
+// rounded and stored in its file format.
+class Canvas {
+public:
+    Canvas(int width, int height, Rgb fill = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelRect bounds() const { return {0, 0, width_ - 1, height_ - 1}; }
+
+    Rgb& at(int x, int y) { return pixels_[index(x, y)]; }
+    const Rgb& at(int x, int y) const { return pixels_[index(x, y)]; }
+
+    // Lays `colour` over the pixel with the given opacity (0 keeps the pixel, 1 replaces it).
+    void blend(int x, int y, Rgb colour, double opacity);
+
+private:
+    std::size_t index(int x, int y) const;
+
+    int width_;
+    int height_;
+    std::vector<Rgb> pixels_;
+};
+
+}  // namespace artgen

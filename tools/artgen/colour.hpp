@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <compare>
+#include <cstdint>
+
+namespace artgen {
+
+// A colour while drawing: channels on the 0..255 scale, kept fractional so that
+// gradients and antialiasing lose nothing until the final rounding.
+struct Rgb {
+    double r{};
+    double g{};
+    double b{};
+};
+
+// A colour as stored in a file: one byte per primary.
+struct Rgb8 {
+    std::uint8_t r{};
+    std::uint8_t g{};
+    std::uint8_t b{};
+
+    friend auto operator<=>(const Rgb8&, const Rgb8&) = default;
+};
+
+constexpr Rgb hexColour(std::uint32_t rgb) {
+    return {static_cast<double>((rgb >> 16) & 0xFFU), static_cast<double>((rgb >> 8) & 0xFFU),
+            static_cast<double>(rgb & 0xFFU)};
+}
+
+// Linear blend: t = 0 gives `from`, t = 1 gives `to`.
+constexpr Rgb mix(Rgb from, Rgb to, double t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t};
+}
+
+inline std::uint8_t toByte(double channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 255.0)));
+}
+
+inline Rgb8 toRgb8(Rgb colour) { return {toByte(colour.r), toByte(colour.g), toByte(colour.b)}; }
+
+constexpr Rgb toRgb(Rgb8 colour) { return {double(colour.r), double(colour.g), double(colour.b)}; }
+
+}  // namespace artgen

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "button_picture.hpp"
+#include "button_state.hpp"
+#include "typeface.hpp"
+
+namespace artgen {
+
+inline constexpr int exitPictureWidth = 140;
+inline constexpr int exitPictureHeight = 90;
+
+// The green exit button with its red disc and the word "Exit".
+ButtonPicture drawExitButton(ButtonState state, Typeface& typeface);
+
+}  // namespace artgen

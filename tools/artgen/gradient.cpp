@@ -1,0 +1,15 @@
+#include "gradient.hpp"
+
+namespace artgen {
+
+void fillVerticalGradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom) {
+    const int steps = area.height() > 1 ? area.height() - 1 : 1;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const Rgb colour = mix(top, bottom, static_cast<double>(y - area.top) / steps);
+        for (int x = area.left; x <= area.right; ++x) {
+            canvas.at(x, y) = colour;
+        }
+    }
+}
+
+}  // namespace artgen

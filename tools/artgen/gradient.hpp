@@ -1,0 +1,10 @@
+#pragma once
+
+#include "canvas.hpp"
+
+namespace artgen {
+
+// Fills `area` with a vertical gradient: `top` on its first row, `bottom` on its last.
+void fillVerticalGradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom);
+
+}  // namespace artgen

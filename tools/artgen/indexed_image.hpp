@@ -1,0 +1,23 @@
+#pragma once
+
+#include "colour.hpp"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace artgen {
+
+// Colour-table entry reserved for see-through pixels; it is white and never
+// used by a visible pixel.
+inline constexpr std::uint8_t transparentIndex = 255;
+
+// A picture of palette indices with its 256-entry colour table, as a button picture is stored.
+struct IndexedImage {
+    int width{};
+    int height{};
+    std::array<Rgb8, 256> palette{};
+    std::vector<std::uint8_t> indices;  // row by row from the top
+};
+
+}  // namespace artgen

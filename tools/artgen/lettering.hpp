@@ -1,0 +1,23 @@
+#pragma once
+
+#include "typeface.hpp"
+
+namespace artgen {
+
+// Where a button's word goes: the ink spans columns left..right exactly, the
+// capitals stand on `baselineRow` with the given heights.
+struct WordLayout {
+    int left{};
+    int right{};
+    int baselineRow{};
+    int capHeight{};
+    int xHeight{};
+};
+
+// Sizes the font from the measured bounding boxes of 'H' and 'x' so that the
+// capitals are exactly `capHeight` and the lower-case letters `xHeight` pixels
+// tall, then scales the word horizontally so that its ink spans exactly the
+// layout's columns. Returns the antialiased coverage.
+AlphaMap renderFittedWord(Typeface& typeface, std::string_view word, const WordLayout& layout, int width, int height);
+
+}  // namespace artgen

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace artgen {
+
+// A rectangle of whole pixels; all four bounds are inclusive, as the button
+// rectangles are given (e.g. columns 9 to 168).
+struct PixelRect {
+    int left{};
+    int top{};
+    int right{};
+    int bottom{};
+
+    constexpr int width() const { return right - left + 1; }
+    constexpr int height() const { return bottom - top + 1; }
+    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    constexpr PixelRect inset(int by) const { return {left + by, top + by, right - by, bottom - by}; }
+    constexpr PixelRect grown(int by) const { return inset(-by); }
+};
+
+}  // namespace artgen
