@@ -1,0 +1,19 @@
+#include "art_files.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace art_test {
+
+std::filesystem::path committedArt(const std::filesystem::path& name) { return std::filesystem::path(ART_DIR) / name; }
+
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot open " + path.string());
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace art_test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace art_test {
+
+// A stored button picture and where its opaque button rectangle lies
+// (inclusive columns and rows, counted from 0 at the top-left pixel).
+struct ButtonFile {
+    std::string name;
+    int width;
+    int height;
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool inButton(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool inBevel(int x, int y) const {
+        constexpr int bevel = 5;
+        return inButton(x, y) && !(x >= left + bevel && x <= right - bevel && y >= top + bevel && y <= bottom - bevel);
+    }
+};
+
+inline const ButtonFile calculateUp{"calculate-up.gif", 180, 90, 9, 14, 168, 80};
+inline const ButtonFile calculateDown{"calculate-down.gif", 180, 90, 9, 14, 168, 80};
+inline const ButtonFile exitUp{"exit-up.gif", 140, 90, 16, 13, 120, 72};
+inline const ButtonFile exitDown{"exit-down.gif", 140, 90, 16, 13, 120, 72};
+
+}  // namespace art_test

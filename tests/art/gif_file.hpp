@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace art_test {
+
+struct Colour {
+    std::uint8_t r{};
+    std::uint8_t g{};
+    std::uint8_t b{};
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+struct GifGraphicControl {
+    std::uint8_t packed{};  // reserved, disposal method, user input flag, transparent flag
+    std::uint16_t delay{};
+    std::uint8_t transparentIndex{};
+};
+
+struct GifImage {
+    std::uint16_t left{};
+    std::uint16_t top{};
+    std::uint16_t width{};
+    std::uint16_t height{};
+    std::uint8_t packed{};  // local table flag, interlace flag, sort flag, local table size
+    std::uint8_t minimumCodeSize{};
+    std::vector<std::uint8_t> indices;  // decoded, row by row
+};
+
+// A GIF file taken apart block by block, with the order of its blocks kept.
+struct GifFile {
+    std::string signature;
+    std::uint16_t width{};
+    std::uint16_t height{};
+    std::uint8_t packed{};  // global table flag, colour resolution, sort flag, table size
+    std::uint8_t backgroundIndex{};
+    std::uint8_t aspectRatio{};
+    std::vector<Colour> globalTable;
+    std::vector<std::uint8_t> extensionLabels;  // every extension, in file order
+    std::vector<GifGraphicControl> controls;
+    std::vector<GifImage> images;
+    std::vector<char> blockOrder;  // 'E' extension, 'I' image, ';' trailer
+    bool bytesAfterTrailer = false;
+
+    std::uint8_t indexAt(int x, int y) const { return images.at(0).indices.at(static_cast<std::size_t>(y * width + x)); }
+    Colour colourAt(int x, int y) const { return globalTable.at(indexAt(x, y)); }
+};
+
+GifFile parseGif(std::span<const std::uint8_t> bytes);
+
+}  // namespace art_test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace art_test {
+
+// Decodes the LZW stream of a GIF image (the sub-blocks already joined):
+// variable-width codes read least significant bit first, clear and end codes,
+// at most 12-bit codes. Throws on a code that the table cannot hold yet.
+std::vector<std::uint8_t> decodeGifLzw(int minimumCodeSize, std::span<const std::uint8_t> data);
+
+}  // namespace art_test
