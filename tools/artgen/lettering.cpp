@@ -6,10 +6,12 @@ namespace artgen {
 namespace {
 
 // 'H' and 'x' have flat tops standing on the baseline: their bounding boxes
-// give the cap height and the x-height of the font.
+// give the cap height and the x-height; 'o' shows how far round letters overshoot.
 VerticalScale measureHeights(Typeface& typeface, const WordLayout& layout) {
-    return VerticalScale(static_cast<double>(typeface.glyphTop(U'x')), layout.xHeight,
-                         static_cast<double>(typeface.glyphTop(U'H')), layout.capHeight);
+    const auto round = typeface.glyphExtent(U'o');
+    const FontHeights heights{static_cast<double>(round.bottom), static_cast<double>(typeface.glyphExtent(U'x').top),
+                              static_cast<double>(round.top), static_cast<double>(typeface.glyphExtent(U'H').top)};
+    return VerticalScale(heights, layout.xHeight, layout.capHeight);
 }
 
 int inkWidth(Typeface& typeface, std::string_view word, const LineGeometry& geometry, int width, int height) {

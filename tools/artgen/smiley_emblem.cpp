@@ -44,7 +44,7 @@ void paintIn(Canvas& canvas, const Inside& inside, Rgb colour) {
 }
 
 void drawEye(Canvas& canvas, double centreX) {
-    const Ellipse eye{centreX, head.centreY - 4.5, 4.4, 5.6};
+    const Ellipse eye{centreX, head.centreY - 5.5, 4.3, 5.1};
     const Ellipse iris{centreX, eye.centreY + 0.8, 2.7, 2.7};
     const Ellipse pupil{centreX, iris.centreY, 1.4, 1.4};
     const Ellipse sparkle{centreX + 0.9, iris.centreY - 0.9, 0.6, 0.6};
@@ -57,13 +57,13 @@ void drawEye(Canvas& canvas, double centreX) {
 
 // The grin: under a gently curved upper lip, above the lower half of an ellipse.
 constexpr double mouthHalfWidth = 11.5;
-constexpr Ellipse mouthBowl{head.centreX, head.centreY + 3.0, mouthHalfWidth, 9.5};
-constexpr double teethDepth = 4.2;
+constexpr Ellipse mouthBowl{head.centreX, head.centreY + 4.0, mouthHalfWidth, 9.0};
+constexpr double teethDepth = 3.6;
 constexpr double toothWidth = 3.6;
 
 double upperLip(double x) {
     const double across = (x - head.centreX) / mouthHalfWidth;
-    return head.centreY + 3.5 - 3.0 * across * across;
+    return head.centreY + 5.0 - 3.0 * across * across;
 }
 
 bool insideMouth(double x, double y, double grow) {

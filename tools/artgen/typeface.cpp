@@ -45,11 +45,11 @@ void Typeface::loadOutline(char32_t character) {
     }
 }
 
-long Typeface::glyphTop(char32_t character) {
+Typeface::VerticalExtent Typeface::glyphExtent(char32_t character) {
     loadOutline(character);
     FT_BBox box{};
     check(FT_Outline_Get_BBox(&face_->glyph->outline, &box), "measuring a glyph");
-    return box.yMax;
+    return {box.yMin, box.yMax};
 }
 
 void Typeface::placeOutline(const LineGeometry& geometry, double penX) {

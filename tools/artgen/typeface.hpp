@@ -29,8 +29,12 @@ public:
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
-    // Top of the glyph's exact bounding box above the baseline, in font units.
-    long glyphTop(char32_t character);
+    // Bottom and top of the glyph's exact bounding box, in font units above the baseline.
+    struct VerticalExtent {
+        long bottom;
+        long top;
+    };
+    VerticalExtent glyphExtent(char32_t character);
 
     AlphaMap renderLine(std::string_view text, const LineGeometry& geometry, int width, int height);
 

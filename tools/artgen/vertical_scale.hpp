@@ -2,36 +2,51 @@
 
 namespace artgen {
 
-// Maps heights in font units to pixels so that the baseline, the x-height and
-// the cap height all fall exactly on pixel boundaries, as a hinter's alignment
-// zones would: linear from the baseline to the x-height, linear again from the
-// x-height to the cap height, and on at the capitals' rate above them.
+// Heights of a font's alignment lines in font units, measured from glyph boxes.
+struct FontHeights {
+    double roundBottom{};  // how far round letters dip below the baseline (negative)
+    double xHeight{};      // top of flat lower-case letters
+    double roundXTop{};    // top of round lower-case letters, a little above the x-height
+    double capHeight{};    // top of flat capitals
+};
+
+// Maps heights in font units to pixels the way a hinter's alignment zones do
+// at small sizes: the baseline, the x-height and the cap height fall exactly on
+// pixel boundaries, the small overshoots of round letters are flattened onto
+// them, and ascenders stop at the cap height, so the word keeps to its rows
+// with crisp tops and bottoms. Between the lines the mapping is linear.
 class VerticalScale {
 public:
-    VerticalScale(double xHeightUnits, int xHeightPixels, double capHeightUnits, int capHeightPixels)
-        : xHeightUnits_(xHeightUnits),
-          xHeightPixels_(xHeightPixels),
-          capHeightUnits_(capHeightUnits),
-          capHeightPixels_(capHeightPixels) {}
+    VerticalScale(const FontHeights& heights, int xHeightPixels, int capHeightPixels)
+        : heights_(heights), xHeightPixels_(xHeightPixels), capHeightPixels_(capHeightPixels) {}
 
-    // Pixels per font unit for the capitals as a whole; the natural horizontal rate.
-    double capitalRate() const { return capHeightPixels_ / capHeightUnits_; }
+    // Pixels per font unit of the capitals as a whole; the natural horizontal rate.
+    double capitalRate() const { return capHeightPixels_ / heights_.capHeight; }
 
     double toPixels(double units) const {
-        if (units <= xHeightUnits_) {
-            return units * (xHeightPixels_ / xHeightUnits_);
+        const double lowerRate = xHeightPixels_ / heights_.xHeight;
+        if (units < heights_.roundBottom) {
+            return (units - heights_.roundBottom) * lowerRate;
         }
-        if (units <= capHeightUnits_) {
-            const double upperRate = (capHeightPixels_ - xHeightPixels_) / (capHeightUnits_ - xHeightUnits_);
-            return xHeightPixels_ + (units - xHeightUnits_) * upperRate;
+        if (units <= 0.0) {
+            return 0.0;
         }
-        return capHeightPixels_ + (units - capHeightUnits_) * capitalRate();
+        if (units <= heights_.xHeight) {
+            return units * lowerRate;
+        }
+        if (units <= heights_.roundXTop) {
+            return xHeightPixels_;
+        }
+        if (units <= heights_.capHeight) {
+            const double upperRate = (capHeightPixels_ - xHeightPixels_) / (heights_.capHeight - heights_.roundXTop);
+            return xHeightPixels_ + (units - heights_.roundXTop) * upperRate;
+        }
+        return capHeightPixels_;
     }
 
 private:
-    double xHeightUnits_;
+    FontHeights heights_;
     double xHeightPixels_;
-    double capHeightUnits_;
     double capHeightPixels_;
 };
 
