@@ -1,0 +1,144 @@
+// Regression guards for a click on Calculate: the whole path in-process, from the runtime's event
+// delivery through the handler to the answer label, and the calculation alone over every time the
+// two lists can show.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "runtime/error_reporter.h"
+#include "runtime/form.h"
+#include "runtime/start.h"
+#include "solver/hand_angle.h"
+#include "solver/main_handlers.h"
+#include "window/main_form.h"
+
+namespace {
+
+using velmora::runtime::Event;
+using velmora::runtime::Form;
+
+constexpr int hour_count = 12;
+constexpr int minute_count = 60;
+
+// The window Main as the program opens it, on the offscreen platform; opened once by main().
+Form* main_window = nullptr;
+int run_time_errors = 0;
+
+QComboBox* list(const char* name) { return main_window->window()->findChild<QComboBox*>(name); }
+QLabel* label(const char* name) { return main_window->window()->findChild<QLabel*>(name); }
+
+// The times in the order a user might try them, all 720 of them, one after another.
+class EverySelection {
+public:
+    std::pair<int, int> next() {
+        const int selection = next_++ % (hour_count * minute_count);
+        return {selection / minute_count, selection % minute_count};
+    }
+
+private:
+    int next_ = 0;
+};
+
+// Stops a benchmark whose click no longer does what it should, so a broken path cannot pass for a
+// fast one.
+bool answer_is(benchmark::State& state, const char* expected) {
+    const std::string shown = label("Answer")->text().toStdString();
+    if (run_time_errors == 0 && shown == expected) return true;
+    state.SkipWithError(("the answer reads \"" + shown + "\" where \"" + expected + "\" was expected").c_str());
+    return false;
+}
+
+// Choosing a time in the two lists alone: the part of the click benchmarks below that is not the
+// click.
+void choose_time(benchmark::State& state) {
+    QComboBox* hours = list("CHour");
+    QComboBox* minutes = list("CMinutes");
+    EverySelection selections;
+    for (auto _ : state) {
+        const auto [hour, minute] = selections.next();
+        hours->setCurrentIndex(hour);
+        minutes->setCurrentIndex(minute);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(choose_time);
+
+// A time is chosen, then Calculate is clicked: the handler reads both lists, calculates and sets
+// the answer's caption, which changes on nearly every click as it does for a user.
+void click_calculate(benchmark::State& state) {
+    QComboBox* hours = list("CHour");
+    QComboBox* minutes = list("CMinutes");
+    EverySelection selections;
+    for (auto _ : state) {
+        const auto [hour, minute] = selections.next();
+        hours->setCurrentIndex(hour);
+        minutes->setCurrentIndex(minute);
+        main_window->raise("Command1", Event::click);
+    }
+    state.SetItemsProcessed(state.iterations());
+    hours->setCurrentIndex(8);
+    minutes->setCurrentIndex(15);
+    main_window->raise("Command1", Event::click);
+    answer_is(state, "172.5 Degrees");
+}
+BENCHMARK(click_calculate);
+
+// As above, and the window then repaints what the click changed, as the event loop would next.
+void click_calculate_and_repaint(benchmark::State& state) {
+    QComboBox* hours = list("CHour");
+    QComboBox* minutes = list("CMinutes");
+    EverySelection selections;
+    for (auto _ : state) {
+        const auto [hour, minute] = selections.next();
+        hours->setCurrentIndex(hour);
+        minutes->setCurrentIndex(minute);
+        main_window->raise("Command1", Event::click);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations());
+    hours->setCurrentIndex(9);
+    minutes->setCurrentIndex(10);
+    main_window->raise("Command1", Event::click);
+    answer_is(state, "115 Degrees");
+}
+BENCHMARK(click_calculate_and_repaint);
+
+// The calculation and its text for all 720 times; one iteration is the whole round.
+void hand_angle_over_every_time(benchmark::State& state) {
+    for (auto _ : state) {
+        for (std::int16_t hour = 0; hour < hour_count; ++hour)
+            for (std::int16_t minute = 0; minute < minute_count; ++minute) {
+                auto answer = velmora::solver::answer_text(velmora::solver::hand_angle(hour, minute));
+                benchmark::DoNotOptimize(answer);
+            }
+    }
+    state.SetItemsProcessed(state.iterations() * hour_count * minute_count);
+}
+BENCHMARK(hand_angle_over_every_time);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    QApplication application(argc, argv);
+    velmora::runtime::set_error_reporter([](const velmora::runtime::RunTimeError&) { ++run_time_errors; });
+    const std::unique_ptr<Form> form =
+        velmora::runtime::open({velmora::window::main_form, velmora::solver::main_bindings()});
+    main_window = form.get();
+    QApplication::processEvents();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
