@@ -22,15 +22,17 @@ constexpr double glowRadius = 120.0;
 constexpr double peachInner = 110.0;
 constexpr double peachOuter = 250.0;
 constexpr double ringSpacing = 13.0;
-constexpr double ringStrength = 0.09;
+constexpr double ringStrength = 0.22;
+// The rings start a little way out, leaving the brightest point plain.
+constexpr double ringStart = 30.0;
 
 // The arc of light is part of a circle through (130, 0), the point where it leaves the top edge.
 constexpr double arcCentreX = 430.0;
 constexpr double arcCentreY = -40.0;
 constexpr double arcStartX = 130.0;
-constexpr double arcEndAngle = 62.0 * std::numbers::pi / 180.0;
-constexpr double arcSpread = 5.0;
-constexpr double arcStrength = 0.35;
+constexpr double arcEndAngle = 72.0 * std::numbers::pi / 180.0;
+constexpr double arcSpread = 7.0;
+constexpr double arcStrength = 0.3;
 
 Rgb leftGradient(double x) { return mix(redOrange, salmon, std::fmin(x / gradientEnd, 1.0)); }
 
@@ -39,8 +41,10 @@ double distanceToGlow(double x, double y) { return std::hypot(x - glowX, y - glo
 // Rings that wind outwards like a spiral: the phase grows with the distance and the angle.
 double ringModulation(double x, double y) {
     const double angle = std::atan2(y - glowY, x - glowX);
-    const double phase = distanceToGlow(x, y) / ringSpacing + angle / (2.0 * std::numbers::pi);
-    return 1.0 - ringStrength * (0.5 + 0.5 * std::cos(2.0 * std::numbers::pi * phase));
+    const double distance = distanceToGlow(x, y);
+    const double phase = distance / ringSpacing + angle / (2.0 * std::numbers::pi);
+    const double strength = ringStrength * smoothStep(0.0, ringStart, distance);
+    return 1.0 - strength * (0.5 + 0.5 * std::cos(2.0 * std::numbers::pi * phase));
 }
 
 double glowWeight(double x, double y) {
@@ -60,7 +64,7 @@ double arcWeight(double x, double y) {
     }
     const double along = (angle - startAngle) / (arcEndAngle - startAngle);
     const double across = (std::hypot(x - arcCentreX, y - arcCentreY) - radius) / arcSpread;
-    const double fade = smoothStep(0.0, 0.12, along) * (1.0 - smoothStep(0.6, 1.0, along));
+    const double fade = smoothStep(0.0, 0.12, along) * (1.0 - smoothStep(0.7, 1.0, along));
     return arcStrength * fade * std::exp(-0.5 * across * across);
 }
 
