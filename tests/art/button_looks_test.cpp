@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace art_test {
 namespace {
@@ -146,11 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {0x02343E, 0x06B3D6}, 0x02D6FD, 0x28A1D0},
         ButtonShades{calculateDown, {0x004956, 0x01C6EA}, {0x034452, 0x04C3E7}, {0x83C7E2, 0x3EA9D4},
                      {0x6DE3FA, 0x1CD7FA}, 0x02D6FD, 0x28A1D0}),
-    [](const auto& info) {
-        std::string name = info.param.file.name.substr(0, info.param.file.name.find('.'));
-        std::erase(name, '-');
-        return name;
-    });
+    [](const auto& info) { return testNameOf(info.param.file); });
 
 // Where the letters of a word are, told apart from the face by a colour test.
 struct WordPlacement {
@@ -197,11 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Lettering,
                                            WordPlacement{exitDown, exitWord, isWhiteLetter},
                                            WordPlacement{calculateUp, calculateWord, isBlackLetter},
                                            WordPlacement{calculateDown, calculateWord, isBlackLetter}),
-                         [](const auto& info) {
-                             std::string name = info.param.file.name.substr(0, info.param.file.name.find('.'));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return testNameOf(info.param.file); });
 
 }  // namespace
 }  // namespace art_test

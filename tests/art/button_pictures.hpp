@@ -22,6 +22,13 @@ struct ButtonFile {
     }
 };
 
+// A test name for a picture: its file name without extension and hyphen.
+inline std::string testNameOf(const ButtonFile& file) {
+    std::string name = file.name.substr(0, file.name.find('.'));
+    std::erase(name, '-');
+    return name;
+}
+
 inline const ButtonFile calculateUp{"calculate-up.gif", 180, 90, 9, 14, 168, 80};
 inline const ButtonFile calculateDown{"calculate-down.gif", 180, 90, 9, 14, 168, 80};
 inline const ButtonFile exitUp{"exit-up.gif", 140, 90, 16, 13, 120, 72};

@@ -69,11 +69,7 @@ TEST_P(GifStructure, TransparentExactlyOutsideTheButtonRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(ButtonPictures, GifStructure,
                          ::testing::Values(calculateUp, calculateDown, exitUp, exitDown),
-                         [](const auto& info) {
-                             std::string name = info.param.name.substr(0, info.param.name.find('.'));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return testNameOf(info.param); });
 
 }  // namespace
 }  // namespace art_test

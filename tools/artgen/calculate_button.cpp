@@ -4,6 +4,8 @@
 #include "lettering.hpp"
 #include "smiley_emblem.hpp"
 
+#include <utility>
+
 namespace artgen {
 namespace {
 
@@ -38,10 +40,12 @@ void drawWord(Canvas& canvas, Typeface& typeface) {
 ButtonPicture drawCalculateButton(ButtonState state, Typeface& typeface) {
     Canvas canvas(calculatePictureWidth, calculatePictureHeight);
     drawButtonBody(canvas, buttonRect, face, state == ButtonState::released ? raised : sunken);
+    // The face reaches column 13, the bevel's innermost column, so it is drawn
+    // after the bevel and lies over it there.
     drawSmileyEmblem(canvas);
     drawWord(canvas, typeface);
     // Only the bevel turns when pressed; the face, emblem and word stay put.
-    return {canvas, buttonRect, std::nullopt};
+    return {std::move(canvas), buttonRect, std::nullopt};
 }
 
 }  // namespace artgen

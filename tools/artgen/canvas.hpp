@@ -3,6 +3,7 @@
 #include "colour.hpp"
 #include "pixel_rect.hpp"
 
+#include <cstddef>
 #include <vector>
 
 namespace artgen {

@@ -1,5 +1,7 @@
 #include "clock_drawing.hpp"
 
+#include "pixel_rect.hpp"
+
 #include <algorithm>
 
 namespace artgen {
@@ -14,31 +16,24 @@ constexpr int bandLastRing = 2;
 constexpr int innerLineRing = 3;
 constexpr int shadowOffset = 2;
 
-struct FrameBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
 std::size_t at(int x, int y) { return static_cast<std::size_t>(y * iconSize + x); }
 
 // The outermost corner pixels are left out so the frame's corners look rounded.
-bool isCutCorner(const FrameBox& box, int x, int y) {
+bool isCutCorner(const PixelRect& box, int x, int y) {
     const bool atSide = x == box.left || x == box.right;
     const bool atEnd = y == box.top || y == box.bottom;
     return atSide && atEnd;
 }
 
 // The band is a bevel: lit along the top and left, shaded along the bottom and right.
-ClockPart bandPart(const FrameBox& box, int x, int y) {
+ClockPart bandPart(const PixelRect& box, int x, int y) {
     const int towardsLight = std::min(x - box.left, y - box.top);
     const int towardsShade = std::min(box.right - x, box.bottom - y);
     return towardsLight <= towardsShade ? ClockPart::bandLit : ClockPart::bandShaded;
 }
 
-ClockPart framePart(const FrameBox& box, int x, int y) {
-    if (x < box.left || x > box.right || y < box.top || y > box.bottom || isCutCorner(box, x, y)) {
+ClockPart framePart(const PixelRect& box, int x, int y) {
+    if (!box.contains(x, y) || isCutCorner(box, x, y)) {
         return ClockPart::none;
     }
     const int ring = std::min({x - box.left, box.right - x, y - box.top, box.bottom - y});
@@ -74,7 +69,7 @@ void drawHands(ClockGrid& grid, int centreX, int centreY) {
 }
 
 // One dot per quarter hour, one pixel in from the dial's edge.
-void drawDots(ClockGrid& grid, const FrameBox& dial, int centreX, int centreY) {
+void drawDots(ClockGrid& grid, const PixelRect& dial, int centreX, int centreY) {
     mark(grid, centreX, dial.top + 1);
     mark(grid, centreX, dial.bottom - 1);
     mark(grid, dial.left + 1, centreY);
@@ -84,7 +79,7 @@ void drawDots(ClockGrid& grid, const FrameBox& dial, int centreX, int centreY) {
 }  // namespace
 
 ClockGrid drawClock(int top) {
-    const FrameBox frame{frameLeft, top, frameLeft + frameWidth - 1, top + frameHeight - 1};
+    const PixelRect frame{frameLeft, top, frameLeft + frameWidth - 1, top + frameHeight - 1};
     ClockGrid grid{};
     for (int y = 0; y < iconSize; ++y) {
         for (int x = 0; x < iconSize; ++x) {
@@ -92,8 +87,7 @@ ClockGrid drawClock(int top) {
         }
     }
     const int dialInset = innerLineRing + 1;
-    const FrameBox dial{frame.left + dialInset, frame.top + dialInset, frame.right - dialInset,
-                        frame.bottom - dialInset};
+    const PixelRect dial = frame.inset(dialInset);
     const int centreX = (dial.left + dial.right) / 2;
     const int centreY = (dial.top + dial.bottom) / 2;
     drawHands(grid, centreX, centreY);

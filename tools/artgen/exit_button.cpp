@@ -4,6 +4,8 @@
 #include "exit_emblem.hpp"
 #include "lettering.hpp"
 
+#include <utility>
+
 namespace artgen {
 namespace {
 
@@ -46,7 +48,7 @@ ButtonPicture drawExitButton(ButtonState state, Typeface& typeface) {
     drawButtonBody(canvas, buttonRect, face, state == ButtonState::released ? raised : sunken);
     drawExitEmblem(canvas);
     drawWord(canvas, state, typeface);
-    return {canvas, buttonRect, shadowArea};
+    return {std::move(canvas), buttonRect, shadowArea};
 }
 
 }  // namespace artgen

@@ -3,6 +3,8 @@
 #include "shape_painting.hpp"
 #include "shapes.hpp"
 
+#include <cmath>
+
 namespace artgen {
 namespace {
 

@@ -54,7 +54,7 @@ Typeface::VerticalExtent Typeface::glyphExtent(char32_t character) {
 
 void Typeface::placeOutline(const LineGeometry& geometry, double penX) {
     FT_Outline& outline = face_->glyph->outline;
-    for (short i = 0; i < outline.n_points; ++i) {
+    for (int i = 0; i < outline.n_points; ++i) {
         FT_Vector& point = outline.points[i];
         point.x = toOutlineUnits(penX + static_cast<double>(point.x) * geometry.horizontalRate);
         point.y = toOutlineUnits(geometry.vertical.toPixels(static_cast<double>(point.y)));
