@@ -8,6 +8,7 @@ build_packages=(
   libgif-dev libjpeg-dev libfreetype-dev
   libgtest-dev libgmock-dev
   fonts-liberation
+  libx11-dev libxtst-dev
 )
 
 # What showing the window without a display of one's own needs.

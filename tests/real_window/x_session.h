@@ -56,7 +56,7 @@ public:
     explicit XSession(const std::string& program);
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
-    ~XSession();
+    ~XSession() = default;
 
     ChildProcess& program() { return *program_; }
     std::string program_output() const;  // what it wrote to standard output and error
@@ -75,6 +75,8 @@ public:
     void press_button(unsigned button) const;
     void release_button(unsigned button) const;
     void click(Point in_client, unsigned button = 1) const;
+    void press_key(XId key_symbol) const;
+    void release_key(XId key_symbol) const;
     // Presses the key while holding the modifiers, then lets all go.
     void tap_key(XId key_symbol, std::initializer_list<XId> modifiers = {}) const;
 
@@ -86,6 +88,13 @@ private:
     struct DisplayCloser {
         void operator()(_XDisplay* display) const;
     };
+    struct PrivateDirectory {
+        std::filesystem::path path;
+        PrivateDirectory();
+        PrivateDirectory(const PrivateDirectory&) = delete;
+        PrivateDirectory& operator=(const PrivateDirectory&) = delete;
+        ~PrivateDirectory();
+    };
 
     void start_display();
     void start_window_manager();
@@ -95,8 +104,11 @@ private:
     void wait_for_settled_window();
     [[noreturn]] void fail(const std::string& what);
     void sync() const;
+    void fake_key(XId key_symbol, bool down) const;
 
-    std::filesystem::path directory_;  // the session's private runtime directory and logs
+    // Members end in reverse order, also when the constructor fails half-way: the program and the
+    // window manager first, while their server still runs, then the connection, then the server.
+    PrivateDirectory directory_;  // the program's runtime directory, and the logs
     std::optional<ChildProcess> server_;
     std::unique_ptr<_XDisplay, DisplayCloser> display_;
     std::string display_name_;

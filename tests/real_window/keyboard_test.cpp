@@ -1,0 +1,89 @@
+// The keyboard as a person uses it: it starts on the hour list, and Tab moves between the two lists.
+#include <X11/keysym.h>
+
+#include "real_window_fixture.h"
+
+namespace velmora::real_window {
+namespace {
+
+enum class List { hours, minutes };
+
+const char* name_of(List list) { return list == List::hours ? "CHour" : "CMinutes"; }
+
+// The list's text, inside its frame and left of its arrow.
+Rect text_of(List list) {
+    const Rect field = list == List::hours ? layout::hour_list : layout::minute_list;
+    return {field.x + 3, field.y + 3, field.width - 24, field.height - 6};
+}
+
+struct Key {
+    XId symbol;
+    bool with_shift = false;
+};
+
+constexpr Key tab{XK_Tab};
+constexpr Key shift_tab{XK_Tab, true};
+
+struct Step {
+    std::vector<Key> moves;
+    XId arrow;
+    List changes;
+};
+
+// One session, in this order: each arrow changes the selection of whichever list has the focus.
+// Hours start at 10 and minutes at 10, so no arrow here runs into the end of a list.
+const Step steps[] = {
+    {{}, XK_Down, List::hours},
+    {{tab}, XK_Down, List::minutes},
+    {{tab}, XK_Up, List::hours},
+    {{shift_tab}, XK_Up, List::minutes},
+    {{tab, tab}, XK_Down, List::minutes},
+    {{tab, tab, tab}, XK_Down, List::hours},
+};
+
+class Keyboard : public RealWindow {};
+
+TEST_F(Keyboard, StartsOnTheHourListAndTabMovesBetweenTheTwoListsOnly) {
+    for (std::size_t index = 0; index < std::size(steps); ++index) {
+        const Step& step = steps[index];
+        SCOPED_TRACE(testing::Message() << "step " << index + 1 << ": the arrow should change "
+                                        << name_of(step.changes));
+        const Image hours_before = client_region(text_of(List::hours));
+        const Image minutes_before = client_region(text_of(List::minutes));
+        for (const Key& key : step.moves)
+            key.with_shift ? x().tap_key(key.symbol, {XK_Shift_L}) : x().tap_key(key.symbol);
+        x().tap_key(step.arrow);
+
+        const auto changed = [&](List list) {
+            return client_region(text_of(list)) != (list == List::hours ? hours_before : minutes_before);
+        };
+        ASSERT_TRUE(wait_until([&] { return changed(List::hours) || changed(List::minutes); }))
+            << "neither list changed";
+        const List unchanged = step.changes == List::hours ? List::minutes : List::hours;
+        EXPECT_TRUE(changed(step.changes));
+        EXPECT_FALSE(changed(unchanged)) << name_of(unchanged) << " changed as well";
+    }
+}
+
+TEST_F(Keyboard, AnotherTimeChangesTheAnswerAtTheNextCalculationOnly) {
+    x().click(calculate_button.face.centre());
+    ASSERT_TRUE(wait_until([&] { return ink_in(client_region(layout::answer)).pixels > 0; }));
+    const Image ten_past_ten = client_region(layout::answer);
+
+    // Eleven: the answer for ten past eleven, 85 Degrees, is a digit shorter than 115 Degrees.
+    const Image hour_before = client_region(text_of(List::hours));
+    x().tap_key(XK_Down);
+    ASSERT_TRUE(wait_until([&] { return client_region(text_of(List::hours)) != hour_before; }))
+        << "the hour list did not change";
+    EXPECT_EQ(client_region(layout::answer), ten_past_ten) << "the answer changed before the calculation";
+
+    x().click(calculate_button.face.centre());
+    ASSERT_TRUE(wait_until([&] { return client_region(layout::answer) != ten_past_ten; }))
+        << "the answer did not change";
+    const Ink before = ink_in(ten_past_ten);
+    const Ink after = ink_in(client_region(layout::answer));
+    EXPECT_LT(after.width() + 4, before.width()) << "85 Degrees should be a digit narrower than 115 Degrees";
+}
+
+}  // namespace
+}  // namespace velmora::real_window

@@ -1,0 +1,47 @@
+// The picture buttons as a person presses them: sunken while a mouse button is held, raised after.
+#include <X11/keysym.h>
+
+#include "real_window_fixture.h"
+
+namespace velmora::real_window {
+namespace {
+
+struct Press {
+    const char* name;
+    const PictureButton* button;
+    unsigned mouse_button;  // 1 left, 2 middle, 3 right
+    XId held_key;           // 0 for none
+};
+
+void PrintTo(const Press& press, std::ostream* out) { *out << press.name; }
+
+// Every mouse button and shift key presses a picture button alike. A left click on the exit button
+// would end the program; the ending tests see its sunken look.
+const Press presses[] = {
+    {"CalculateLeft", &calculate_button, 1, 0},
+    {"CalculateRightWithCtrl", &calculate_button, 3, XK_Control_L},
+    {"ExitRight", &exit_button, 3, 0},
+    {"ExitMiddleWithShift", &exit_button, 2, XK_Shift_L},
+};
+
+class PictureButtonPress : public RealWindow, public testing::WithParamInterface<Press> {};
+
+TEST_P(PictureButtonPress, SinksWhileHeldAndRisesOnRelease) {
+    const Press& press = GetParam();
+    const PictureButton& button = *press.button;
+    ASSERT_TRUE(shows(button, button.raised)) << "at start";
+
+    x().move_pointer(button.face.centre());
+    if (press.held_key) x().press_key(press.held_key);
+    x().press_button(press.mouse_button);
+    EXPECT_TRUE(shows(button, button.sunken)) << "while the mouse button is held";
+    x().release_button(press.mouse_button);
+    if (press.held_key) x().release_key(press.held_key);
+    EXPECT_TRUE(shows(button, button.raised)) << "after the release";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PictureButtonPress, testing::ValuesIn(presses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora::real_window

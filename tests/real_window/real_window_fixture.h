@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "screen_image.h"
+#include "x_session.h"
+
+namespace velmora::real_window {
+
+// Where things stand in the client area, in pixels.
+namespace layout {
+inline constexpr int client_width = 489;
+inline constexpr int client_height = 343;
+inline constexpr Rect hour_list{256, 80, 65, 21};
+inline constexpr Rect minute_list{256, 112, 65, 21};
+inline constexpr Rect answer{56, 224, 377, 33};
+}  // namespace layout
+
+// The top bevel of a button's face: its colour on the face's outermost row and a few rows further in.
+struct Bevel {
+    Rgb outer;
+    Rgb inner;
+};
+
+// A picture button: the picture is transparent around the face, the part that looks like a button.
+struct PictureButton {
+    const char* name;
+    Rect face;  // in the client area
+    Bevel raised;
+    Bevel sunken;
+};
+
+// The calculate button's picture stands at 152,128 and its face at columns 9..168, rows 14..80 of it;
+// the exit button's at 352,256, face at columns 16..120, rows 13..72.
+inline constexpr PictureButton calculate_button{"Command1",
+                                                {152 + 9, 128 + 14, 160, 67},
+                                                {{0x6F, 0xE9, 0xFF}, {0x15, 0xD9, 0xFD}},
+                                                {{0x00, 0x49, 0x56}, {0x01, 0xC6, 0xEA}}};
+inline constexpr PictureButton exit_button{"cmdExit",
+                                           {352 + 16, 256 + 13, 105, 60},
+                                           {{0xA3, 0xE5, 0xB9}, {0x45, 0xCA, 0x6F}},
+                                           {{0x11, 0x4C, 0x25}, {0x2A, 0xB8, 0x59}}};
+
+// Why the face's top bevel does not show these colours; nothing when it does.
+std::optional<std::string> bevel_mismatch(const Image& client, const PictureButton& button, const Bevel& bevel);
+
+// The columns of a region where text shows: pixels far darker than anything in the background.
+struct Ink {
+    int pixels = 0;
+    int left = 0;    // first column with ink
+    int right = -1;  // last column with ink
+    int width() const { return right - left + 1; }
+};
+Ink ink_in(const Image& region);
+
+// The background picture as its file holds it, decoded by the test itself.
+Image background_picture();
+
+// The real program on a screen of its own (see XSession). A failing test leaves a screenshot of what
+// it last saw beside the test executable, and shows what the program wrote.
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    XSession& x() { return *session_; }
+    Image client_region(Rect rect) { return x().client_screenshot().region(rect); }
+
+    // Waits for the button to show the bevel; the failure says what it showed instead.
+    testing::AssertionResult shows(const PictureButton& button, const Bevel& bevel);
+    // Waits for the program to end; the failure says how it ended, if it did.
+    testing::AssertionResult ends_with_status_zero();
+
+private:
+    std::optional<XSession> session_;
+};
+
+}  // namespace velmora::real_window

@@ -1,0 +1,338 @@
+#include "x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace velmora::real_window {
+
+namespace {
+
+// A window can vanish between two requests (the program may just have ended); the tests judge by
+// what they read, so an X error is no reason to end the test process as Xlib's default would.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+// Variables that would put the program on another platform or scale, or reach another display.
+const std::vector<std::string> foreign_variables{
+    "DISPLAY",         "WAYLAND_DISPLAY",           "XAUTHORITY", "XDG_RUNTIME_DIR",
+    "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",           "QT_SCREEN_SCALE_FACTORS",
+    "QT_FONT_DPI",     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"};
+
+std::vector<unsigned char> property_bytes(Display* display, Window window, Atom property, Atom type, int& format,
+                                          unsigned long& items) {
+    Atom actual_type = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    format = 0;
+    items = 0;
+    if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &actual_type, &format, &items,
+                           &remaining, &data) != Success ||
+        !data)
+        return {};
+    // Xlib hands 32-bit items as longs.
+    const std::size_t item_size = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+    std::vector<unsigned char> bytes(data, data + items * item_size);
+    XFree(data);
+    return bytes;
+}
+
+std::vector<long> property_longs(Display* display, Window window, Atom property, Atom type) {
+    int format = 0;
+    unsigned long items = 0;
+    const auto bytes = property_bytes(display, window, property, type, format, items);
+    if (format != 32) return {};
+    std::vector<long> values(items);
+    std::memcpy(values.data(), bytes.data(), items * sizeof(long));
+    return values;
+}
+
+// The value of one colour channel of an X pixel, scaled to 8 bits.
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
+    if (!mask) return 0;
+    const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    return static_cast<std::uint8_t>(bits >= 8 ? value >> (bits - 8) : value * 255 / ((1ul << bits) - 1));
+}
+
+}  // namespace
+
+void XSession::DisplayCloser::operator()(_XDisplay* display) const { XCloseDisplay(display); }
+
+XSession::PrivateDirectory::PrivateDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-real-window-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+    path = pattern;
+}
+
+XSession::PrivateDirectory::~PrivateDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+XSession::XSession(const std::string& program) {
+    XSetErrorHandler(ignore_x_error);
+    start_display();
+    start_window_manager();
+    start_program(program);
+    wait_for_settled_window();
+}
+
+void XSession::fail(const std::string& what) { throw std::runtime_error(what); }
+
+void XSession::start_display() {
+    // The server picks a free display itself and writes its number down the pipe.
+    int pipe_ends[2];
+    if (::pipe2(pipe_ends, O_CLOEXEC) != 0) fail("cannot make a pipe");
+    const int read_end = pipe_ends[0];
+    const int write_end = pipe_ends[1];
+    try {
+        server_.emplace(ChildProcess::Options{
+            .arguments = {"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+                          "tcp"},
+            .environment = environment_without(foreign_variables),
+            .output_file = directory_.path / "xvfb.log",
+            .inherited_fd = write_end});
+    } catch (...) {
+        ::close(read_end);
+        ::close(write_end);
+        throw;
+    }
+    ::close(write_end);
+
+    std::string number;
+    pollfd waiting{.fd = read_end, .events = POLLIN, .revents = 0};
+    const auto until = std::chrono::steady_clock::now() + default_deadline;
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
+        if (::poll(&waiting, 1, 100) <= 0) continue;
+        char buffer[16];
+        const ssize_t count = ::read(read_end, buffer, sizeof buffer);
+        if (count <= 0) break;  // the server closed the pipe without a number: it failed to start
+        number.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(read_end);
+    if (number.find('\n') == std::string::npos) fail("Xvfb did not report a display number");
+    display_name_ = ":" + number.substr(0, number.find('\n'));
+
+    display_.reset(XOpenDisplay(display_name_.c_str()));
+    if (!display_) fail("cannot connect to Xvfb on " + display_name_);
+    int event_base = 0, error_base = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_.get(), &event_base, &error_base, &major, &minor))
+        fail("the X server has no XTEST extension");
+}
+
+void XSession::start_window_manager() {
+    std::vector<std::string> arguments{"openbox", "--sm-disable"};
+    // Its stock configuration, whatever the user running the tests has set up.
+    if (std::filesystem::exists("/etc/xdg/openbox/rc.xml"))
+        arguments.insert(arguments.end(), {"--config-file", "/etc/xdg/openbox/rc.xml"});
+    auto environment = environment_without(foreign_variables);
+    environment.push_back("DISPLAY=" + display_name_);
+    window_manager_.emplace(ChildProcess::Options{
+        .arguments = arguments, .environment = environment, .output_file = directory_.path / "openbox.log"});
+
+    // A window manager announces itself with a check window on the root.
+    Display* display = display_.get();
+    const Atom check = atom("_NET_SUPPORTING_WM_CHECK");
+    const bool up = wait_until([&] {
+        return !property_longs(display, DefaultRootWindow(display), check, XA_WINDOW).empty() ||
+               !window_manager_->running();
+    });
+    if (!up || !window_manager_->running()) fail("openbox did not start");
+}
+
+void XSession::start_program(const std::string& program) {
+    auto environment = environment_without(foreign_variables);
+    environment.push_back("DISPLAY=" + display_name_);
+    environment.push_back("XDG_RUNTIME_DIR=" + directory_.path.string());
+    program_.emplace(ChildProcess::Options{
+        .arguments = {program}, .environment = environment, .output_file = directory_.path / "program.log"});
+}
+
+std::string XSession::program_output() const {
+    std::ifstream file(directory_.path / "program.log");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::optional<XId> XSession::find_program_window() const {
+    Display* display = display_.get();
+    const Atom pid = atom("_NET_WM_PID");
+    for (const long window : property_longs(display, DefaultRootWindow(display), atom("_NET_CLIENT_LIST"), XA_WINDOW)) {
+        const auto owner = property_longs(display, static_cast<Window>(window), pid, XA_CARDINAL);
+        if (!owner.empty() && owner.front() == program_->pid()) return static_cast<XId>(window);
+    }
+    return std::nullopt;
+}
+
+bool XSession::window_is_up(XId window) const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_.get(), window, &attributes) && attributes.map_state == IsViewable &&
+           frame_extents().has_value();
+}
+
+// Up means mapped and framed by the window manager; settled means its place and its pixels stay the
+// same over a few looks in a row, so the first paint and any move after it are done.
+void XSession::wait_for_settled_window() {
+    std::optional<std::pair<Rect, Image>> last;
+    int unchanged_looks = 0;
+    const bool settled = wait_until([&] {
+        if (!program_->running()) return true;
+        if (!window_) window_ = find_program_window().value_or(0);
+        if (!window_ || !window_is_up(window_)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(75));
+        const Rect area = client_area();
+        const Image pixels = client_screenshot();
+        const bool same = last && last->first.x == area.x && last->first.y == area.y && last->second == pixels;
+        unchanged_looks = same ? unchanged_looks + 1 : 0;
+        last.emplace(area, pixels);
+        return unchanged_looks >= 3;
+    });
+    if (!program_->running())
+        fail("the program " + describe_wait_status(program_->wait_for_exit({}).value_or(-1)) +
+             " before its window settled; it wrote:\n" + program_output());
+    if (!settled) fail("the program's window did not come up and settle on the screen");
+}
+
+void XSession::sync() const { XSync(display_.get(), False); }
+
+XId XSession::atom(const char* name) const { return XInternAtom(display_.get(), name, False); }
+
+Rect XSession::screen() const {
+    Display* display = display_.get();
+    return {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+}
+
+Rect XSession::client_area() const {
+    Display* display = display_.get();
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window_, &attributes)) throw std::runtime_error("the window is gone");
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window_, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+std::optional<FrameExtents> XSession::frame_extents() const {
+    const auto values = property_longs(display_.get(), window_, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    if (values.size() != 4) return std::nullopt;
+    return FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                        static_cast<int>(values[3])};
+}
+
+std::string XSession::property_text(const char* name) const {
+    int format = 0;
+    unsigned long items = 0;
+    const auto bytes = property_bytes(display_.get(), window_, atom(name), AnyPropertyType, format, items);
+    if (format != 8) return {};
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::string> XSession::property_atoms(const char* name) const {
+    std::vector<std::string> names;
+    for (const long value : property_longs(display_.get(), window_, atom(name), XA_ATOM)) {
+        char* text = XGetAtomName(display_.get(), static_cast<Atom>(value));
+        if (!text) continue;
+        names.emplace_back(text);
+        XFree(text);
+    }
+    return names;
+}
+
+SizeHints XSession::normal_hints() const {
+    XSizeHints hints{};
+    long supplied = 0;
+    SizeHints result;
+    if (!XGetWMNormalHints(display_.get(), window_, &hints, &supplied)) return result;
+    if (hints.flags & PMinSize) result.minimum = std::array{hints.min_width, hints.min_height};
+    if (hints.flags & PMaxSize) result.maximum = std::array{hints.max_width, hints.max_height};
+    return result;
+}
+
+Image XSession::screenshot() const {
+    Display* display = display_.get();
+    const Rect whole = screen();
+    XImage* image = XGetImage(display, DefaultRootWindow(display), whole.x, whole.y,
+                              static_cast<unsigned>(whole.width), static_cast<unsigned>(whole.height), AllPlanes,
+                              ZPixmap);
+    if (!image) throw std::runtime_error("cannot read the screen");
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(whole.width) * static_cast<std::size_t>(whole.height));
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            pixels.push_back(
+                {channel(pixel, image->red_mask), channel(pixel, image->green_mask), channel(pixel, image->blue_mask)});
+        }
+    XDestroyImage(image);
+    return {whole.width, whole.height, std::move(pixels)};
+}
+
+Image XSession::client_screenshot() const { return screenshot().region(client_area()); }
+
+void XSession::move_pointer(Point in_client) const {
+    const Rect area = client_area();
+    XTestFakeMotionEvent(display_.get(), DefaultScreen(display_.get()), area.x + in_client.x, area.y + in_client.y,
+                         CurrentTime);
+    sync();
+}
+
+void XSession::press_button(unsigned button) const {
+    XTestFakeButtonEvent(display_.get(), button, True, CurrentTime);
+    sync();
+}
+
+void XSession::release_button(unsigned button) const {
+    XTestFakeButtonEvent(display_.get(), button, False, CurrentTime);
+    sync();
+}
+
+void XSession::click(Point in_client, unsigned button) const {
+    move_pointer(in_client);
+    press_button(button);
+    release_button(button);
+}
+
+void XSession::fake_key(XId key_symbol, bool down) const {
+    const KeyCode key = XKeysymToKeycode(display_.get(), key_symbol);
+    if (!key) throw std::runtime_error("no key on the keyboard makes key symbol " + std::to_string(key_symbol));
+    XTestFakeKeyEvent(display_.get(), key, down ? True : False, CurrentTime);
+    sync();
+}
+
+void XSession::press_key(XId key_symbol) const { fake_key(key_symbol, true); }
+
+void XSession::release_key(XId key_symbol) const { fake_key(key_symbol, false); }
+
+void XSession::tap_key(XId key_symbol, std::initializer_list<XId> modifiers) const {
+    for (const XId modifier : modifiers) press_key(modifier);
+    press_key(key_symbol);
+    release_key(key_symbol);
+    for (const XId modifier : modifiers) release_key(modifier);
+}
+
+void XSession::send_to_window_manager(const char* message, std::array<long, 4> data) const {
+    Display* display = display_.get();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = atom(message);
+    event.xclient.format = 32;
+    for (std::size_t i = 0; i < data.size(); ++i) event.xclient.data.l[i] = data[i];
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    sync();
+}
+
+}  // namespace velmora::real_window
