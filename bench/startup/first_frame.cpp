@@ -86,6 +86,7 @@ StartUp FirstFrameWatch::measure(const Command& command, std::chrono::millisecon
     const pid_t pid = command.start();
     const auto window = wait_for_frame(pid, started + limit);
     const auto painted = Clock::now();
+    const double processor = window ? processor_milliseconds(pid) : -1;
     const long resident = window ? resident_kib(pid) : -1;
 
     if (window && !frame_directory_.empty()) keep_frames(*window, command.program());
@@ -93,7 +94,7 @@ StartUp FirstFrameWatch::measure(const Command& command, std::chrono::millisecon
     wait_until_display_is_back(top_level_count);
     ++runs_;
     if (!window) throw std::runtime_error(command.program() + " showed no frame");
-    return {std::chrono::duration<double, std::milli>(painted - started).count(), resident};
+    return {std::chrono::duration<double, std::milli>(painted - started).count(), processor, static_cast<double>(resident)};
 }
 
 std::optional<Window> FirstFrameWatch::wait_for_frame(pid_t pid, Clock::time_point deadline) {

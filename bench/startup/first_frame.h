@@ -15,8 +15,9 @@
 namespace velmora::bench {
 
 struct StartUp {
-    double milliseconds;  // from spawning the process to its first painted frame
-    long resident_kib;    // VmRSS right after that frame
+    double milliseconds;            // from spawning the process to its first painted frame
+    double processor_milliseconds;  // the processor time its threads had used by then
+    double resident_kib;            // VmRSS right after that frame
 };
 
 // Measures how long a program takes to show its first painted frame on a display, seen from the X

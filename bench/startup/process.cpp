@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -73,6 +74,19 @@ int end_process(pid_t pid, std::chrono::milliseconds grace) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return status;
+}
+
+double processor_milliseconds(pid_t pid) {
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    if (error) return -1;
+    long long nanoseconds = 0;
+    for (const auto& task : tasks) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long running = 0;
+        if (schedstat >> running) nanoseconds += running;
+    }
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
 long resident_kib(pid_t pid) {

@@ -37,6 +37,10 @@ int end_process(pid_t pid, std::chrono::milliseconds grace = std::chrono::millis
 // Whether the process has ended; reaps it if so.
 bool has_ended(pid_t pid);
 
+// The processor time that the process's threads have run so far, in milliseconds, from the
+// scheduler's nanosecond account (/proc/<pid>/task/*/schedstat), or -1 if it cannot be read.
+double processor_milliseconds(pid_t pid);
+
 // The process's resident memory in KiB (VmRSS in /proc/<pid>/status), or -1 if it cannot be read.
 long resident_kib(pid_t pid);
 

@@ -4,6 +4,7 @@
 // the pairwise ratios.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -105,32 +106,48 @@ std::string label(const std::string& path) { return std::filesystem::path(path).
 
 const char* verdict(double ratio) { return ratio <= target_ratio ? "met" : "MISSED"; }
 
+// One figure over all pairs: the program's values, the reference's, and their ratio pair by pair.
+struct Figure {
+    const char* name;
+    double StartUp::*value;
+    int decimals;
+    std::vector<double> program, reference, ratios;
+
+    void add(const Pair& pair) {
+        program.push_back(pair.program.*value);
+        reference.push_back(pair.reference.*value);
+        ratios.push_back(program.back() / reference.back());
+    }
+};
+
 void report(const Options& options, const std::vector<Pair>& pairs) {
     const std::string program = label(options.program), reference = label(options.reference);
-    std::printf("%4s  %12s %12s %7s  %12s %12s %7s\n", "pair", "ms", "ms", "ratio", "RSS KiB", "RSS KiB", "ratio");
-    std::printf("%4s  %12.12s %12.12s %7s  %12.12s %12.12s %7s\n", "", program.c_str(), reference.c_str(), "",
-                program.c_str(), reference.c_str(), "");
-    std::vector<double> times, reference_times, time_ratios, memory, reference_memory, memory_ratios;
+    std::array figures{Figure{"first frame, ms", &StartUp::milliseconds, 1, {}, {}, {}},
+                       Figure{"processor time by then, ms", &StartUp::processor_milliseconds, 1, {}, {}, {}},
+                       Figure{"resident memory then, KiB", &StartUp::resident_kib, 0, {}, {}, {}}};
+
+    std::printf("\n%4s", "pair");
+    for (const Figure& figure : figures) std::printf("  %-36s", figure.name);
+    std::printf("\n%4s", "");
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        std::printf("  %12.12s %12.12s %9s", program.c_str(), reference.c_str(), "ratio");
+    std::printf("\n");
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Pair& pair = pairs[i];
-        times.push_back(pair.program.milliseconds);
-        reference_times.push_back(pair.reference.milliseconds);
-        time_ratios.push_back(pair.program.milliseconds / pair.reference.milliseconds);
-        memory.push_back(static_cast<double>(pair.program.resident_kib));
-        reference_memory.push_back(static_cast<double>(pair.reference.resident_kib));
-        memory_ratios.push_back(memory.back() / reference_memory.back());
-        std::printf("%4zu  %12.1f %12.1f %7.3f  %12ld %12ld %7.3f\n", i + 1, times.back(), reference_times.back(),
-                    time_ratios.back(), pair.program.resident_kib, pair.reference.resident_kib, memory_ratios.back());
+        std::printf("%4zu", i + 1);
+        for (Figure& figure : figures) {
+            figure.add(pairs[i]);
+            std::printf("  %12.*f %12.*f %9.3f", figure.decimals, figure.program.back(), figure.decimals,
+                        figure.reference.back(), figure.ratios.back());
+        }
+        std::printf("\n");
     }
-    const double time_ratio = median(time_ratios), memory_ratio = median(memory_ratios);
-    std::printf("\nfirst frame, median:   %s %.1f ms, %s %.1f ms\n", program.c_str(), median(times), reference.c_str(),
-                median(reference_times));
-    std::printf("resident memory at the first frame, median:   %s %.0f KiB, %s %.0f KiB\n", program.c_str(),
-                median(memory), reference.c_str(), median(reference_memory));
-    std::printf("median of pairwise ratios %s / %s:   time %.3f, memory %.3f\n", program.c_str(), reference.c_str(),
-                time_ratio, memory_ratio);
-    std::printf("target, at most %.2f:   time %s, memory %s\n", target_ratio, verdict(time_ratio),
-                verdict(memory_ratio));
+
+    std::printf("\nmedians over %zu pairs (%s / %s):\n", pairs.size(), program.c_str(), reference.c_str());
+    for (const Figure& figure : figures)
+        std::printf("  %-28s %12.*f %12.*f   median of ratios %.3f\n", figure.name, figure.decimals,
+                    median(figure.program), figure.decimals, median(figure.reference), median(figure.ratios));
+    std::printf("target, at most %.2f:   time %s, memory %s\n", target_ratio, verdict(median(figures[0].ratios)),
+                verdict(median(figures[2].ratios)));
 }
 
 int run(const Options& options) {

@@ -16,11 +16,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string read_line(int descriptor) {
-    std::string line;
+// Xvfb writes the number of the display it took, then a new line.
+std::string read_display_name(int descriptor) {
+    std::string name(1, ':');
     char character = 0;
-    while (read(descriptor, &character, 1) == 1 && character != '\n') line += character;
-    return line;
+    while (read(descriptor, &character, 1) == 1 && character != '\n') name.push_back(character);
+    return name;
 }
 
 // openbox announces itself on the root window once it manages windows.
@@ -69,10 +70,9 @@ void VirtualDisplay::start_server() {
                          {});
     server_ = server.start();
     close(channel[1]);
-    const std::string number = read_line(channel[0]);
+    name_ = read_display_name(channel[0]);
     close(channel[0]);
-    if (number.empty()) throw std::runtime_error("Xvfb did not start");
-    name_ = ":" + number;
+    if (name_.size() < 2) throw std::runtime_error("Xvfb did not start");
     connection_ = XOpenDisplay(name_.c_str());
     if (!connection_) throw std::runtime_error("cannot connect to Xvfb on " + name_);
 }
