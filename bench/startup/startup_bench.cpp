@@ -17,7 +17,7 @@
 
 #include "first_frame.h"
 #include "process.h"
-#include "virtual_display.h"
+#include "virtual_desktop.h"
 
 namespace {
 
@@ -151,19 +151,21 @@ void report(const Options& options, const std::vector<Pair>& pairs) {
 }
 
 int run(const Options& options) {
-    VirtualDisplay display;
-    FirstFrameWatch watch(display.connection());
+    VirtualDesktop desktop;
+    FirstFrameWatch watch(desktop.connection());
     if (!options.frame_directory.empty()) watch.keep_frames_in(options.frame_directory);
 
-    // As on a desktop session: the programs find the display in DISPLAY and choose their platform
-    // themselves.
-    const std::vector<std::string> environment{"DISPLAY=" + display.name()};
+    // As in a desktop session: the programs find the display, the session bus and the runtime
+    // directory in their environment and choose their platform themselves.
+    const std::vector<std::string> environment = desktop.environment();
     const std::vector<std::string> unset{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
     const Command program({options.program}, environment, unset);
     const Command reference({options.reference}, environment, unset);
 
-    std::printf("Start-up to the first painted frame on Xvfb %s with openbox: %d pairs after %d warm-up pairs\n",
-                display.name().c_str(), options.pairs, options.warm_up_pairs);
+    std::printf(
+        "Start-up to the first painted frame on Xvfb %s with openbox and a session bus: %d pairs after %d warm-up "
+        "pairs\n",
+        desktop.display_name().c_str(), options.pairs, options.warm_up_pairs);
     std::fflush(stdout);
     for (int i = 0; i < options.warm_up_pairs; ++i) run_pair(watch, program, reference, i);
     std::vector<Pair> pairs;

@@ -14,9 +14,9 @@ build_packages=(
 # What showing the window without a display of one's own needs.
 virtual_display_packages=(xvfb xauth openbox imagemagick x11-utils)
 
-# What the benchmarks in bench/ need: Google Benchmark, and Xvfb with openbox and the X DAMAGE
-# headers for the start-up benchmark.
-bench_packages=(libbenchmark-dev libx11-dev libxdamage-dev xvfb openbox)
+# What the benchmarks in bench/ need: Google Benchmark, and for the start-up benchmark a desktop
+# session of its own (Xvfb, openbox, a session bus) and the X DAMAGE headers.
+bench_packages=(libbenchmark-dev libx11-dev libxdamage-dev xvfb openbox dbus-daemon)
 
 missing_packages() {
   local package
