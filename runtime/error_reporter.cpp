@@ -9,7 +9,7 @@ namespace velmora::runtime {
 namespace {
 
 void tell_the_user(const RunTimeError& error) {
-    std::cerr << "velmora: " << error.what() << std::endl;
+    std::cerr << "velmora: " << error.what() << '\n';
     QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Velmora"), QString::fromUtf8(error.what()));
 }
 

@@ -189,7 +189,7 @@ void Form::raise(std::string_view control, Event event, const EventArgs& args) {
         binding->handler(*this, args);
     } catch (const RunTimeError& error) {
         report(error);
-    } catch (const EndIntercepted&) {
+    } catch (const EndIntercepted&) {  // NOLINT(bugprone-empty-catch): nothing is left to do
         // A test kept the program up; the handler has been unwound as if the program had ended.
     } catch (const std::exception& error) {
         report(RunTimeError(error.what()));

@@ -9,13 +9,13 @@ class LiveCount {
 public:
     static long live() noexcept { return live_; }
 
-protected:
+private:
+    friend T;
     LiveCount() noexcept { ++live_; }
     LiveCount(const LiveCount&) noexcept { ++live_; }
     LiveCount& operator=(const LiveCount&) noexcept = default;
     ~LiveCount() { --live_; }
 
-private:
     static inline long live_ = 0;
 };
 

@@ -14,7 +14,6 @@ public:
     explicit Text(std::string_view characters) : characters_(characters) {}
 
     const std::string& str() const noexcept { return characters_; }
-    bool operator==(const Text&) const = default;
 
 private:
     std::string characters_;

@@ -11,6 +11,9 @@ build_packages=(
   libx11-dev libxtst-dev
 )
 
+# What the static checks need.
+lint_packages=(clang-tidy-19 cppcheck)
+
 # What showing the window without a display of one's own needs.
 virtual_display_packages=(xvfb xauth openbox imagemagick x11-utils)
 
