@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -141,14 +142,22 @@ void XSession::start_window_manager() {
     window_manager_.emplace(ChildProcess::Options{
         .arguments = arguments, .environment = environment, .output_file = directory_.path / "openbox.log"});
 
-    // A window manager announces itself with a check window on the root.
+    // The window manager announces itself before it is ready: a window that asks to be shown while
+    // it is still starting is never shown. So a window of the session's own goes first, and the
+    // program starts once the window manager has taken that one in, and let it go again.
     Display* display = display_.get();
-    const Atom check = atom("_NET_SUPPORTING_WM_CHECK");
-    const bool up = wait_until([&] {
-        return !property_longs(display, DefaultRootWindow(display), check, XA_WINDOW).empty() ||
-               !window_manager_->running();
-    });
+    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+    XMapWindow(display, probe);
+    sync();
+    const auto managed = [&] {
+        const auto clients = property_longs(display, DefaultRootWindow(display), atom("_NET_CLIENT_LIST"), XA_WINDOW);
+        return std::ranges::find(clients, static_cast<long>(probe)) != clients.end();
+    };
+    const bool up = wait_until([&] { return managed() || !window_manager_->running(); });
+    XDestroyWindow(display, probe);
+    sync();
     if (!up || !window_manager_->running()) fail("openbox did not start");
+    if (!wait_until([&] { return !managed(); })) fail("openbox did not let go of a closed window");
 }
 
 void XSession::start_program(const std::string& program) {
@@ -176,33 +185,69 @@ std::optional<XId> XSession::find_program_window() const {
     return std::nullopt;
 }
 
-bool XSession::window_is_up(XId window) const {
-    XWindowAttributes attributes{};
-    return XGetWindowAttributes(display_.get(), window, &attributes) && attributes.map_state == IsViewable &&
-           frame_extents().has_value();
-}
-
 // Up means mapped and framed by the window manager; settled means its place and its pixels stay the
 // same over a few looks in a row, so the first paint and any move after it are done.
 void XSession::wait_for_settled_window() {
     std::optional<std::pair<Rect, Image>> last;
     int unchanged_looks = 0;
+    std::string stage = "no window of the program in the window manager's client list";
     const bool settled = wait_until([&] {
         if (!program_->running()) return true;
         if (!window_) window_ = find_program_window().value_or(0);
-        if (!window_ || !window_is_up(window_)) return false;
+        if (!window_) return false;
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_.get(), window_, &attributes) || attributes.map_state != IsViewable) {
+            stage = "the window is not viewable";
+            return false;
+        }
+        if (!frame_extents()) {
+            stage = "the window manager has not framed the window";
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(75));
         const Rect area = client_area();
         const Image pixels = client_screenshot();
         const bool same = last && last->first.x == area.x && last->first.y == area.y && last->second == pixels;
         unchanged_looks = same ? unchanged_looks + 1 : 0;
+        stage = "the window kept changing, last at " + std::to_string(area.x) + "," + std::to_string(area.y);
         last.emplace(area, pixels);
         return unchanged_looks >= 3;
     });
     if (!program_->running())
         fail("the program " + describe_wait_status(program_->wait_for_exit({}).value_or(-1)) +
              " before its window settled; it wrote:\n" + program_output());
-    if (!settled) fail("the program's window did not come up and settle on the screen");
+    if (!settled)
+        fail("the program's window did not come up and settle on the screen: " + stage + "\n" + describe_screen());
+}
+
+// What is on the screen, for a failure message: the windows on the root and who manages them.
+std::string XSession::describe_screen() {
+    Display* display = display_.get();
+    std::ostringstream text;
+    text << "window manager " << (window_manager_->running() ? "running" : "gone") << ", program "
+         << (program_->running() ? "running" : "gone") << " as process " << program_->pid() << "; client list:";
+    for (const long window : property_longs(display, DefaultRootWindow(display), atom("_NET_CLIENT_LIST"), XA_WINDOW))
+        text << ' ' << std::hex << window << std::dec;
+    text << "\nwindows on the root:";
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display, children[i], &attributes);
+            char* name = nullptr;
+            XFetchName(display, children[i], &name);
+            const auto pid = property_longs(display, children[i], atom("_NET_WM_PID"), XA_CARDINAL);
+            text << "\n  " << std::hex << children[i] << std::dec << ' ' << attributes.width << 'x' << attributes.height
+                 << '+' << attributes.x << '+' << attributes.y << (attributes.map_state == IsViewable ? " viewable" : "")
+                 << " \"" << (name ? name : "") << "\" pid " << (pid.empty() ? -1 : pid.front());
+            if (name) XFree(name);
+        }
+        if (children) XFree(children);
+    }
+    text << "\nthe program wrote:\n" << program_output();
+    return text.str();
 }
 
 void XSession::sync() const { XSync(display_.get(), False); }

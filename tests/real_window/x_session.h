@@ -100,8 +100,8 @@ private:
     void start_window_manager();
     void start_program(const std::string& program);
     std::optional<XId> find_program_window() const;
-    bool window_is_up(XId window) const;
     void wait_for_settled_window();
+    std::string describe_screen();
     [[noreturn]] void fail(const std::string& what);
     void sync() const;
     void fake_key(XId key_symbol, bool down) const;
