@@ -1,7 +1,7 @@
-#include "gif_file.hpp"
+#include "gif_file.h"
 
-#include "byte_cursor.hpp"
-#include "lzw_decoder.hpp"
+#include "byte_cursor.h"
+#include "lzw_decoder.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "art_files.hpp"
-#include "button_pictures.hpp"
-#include "gif_file.hpp"
+#include "art_files.h"
+#include "button_pictures.h"
+#include "gif_file.h"
 
 #include <gtest/gtest.h>
 

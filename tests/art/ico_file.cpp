@@ -1,6 +1,6 @@
-#include "ico_file.hpp"
+#include "ico_file.h"
 
-#include "byte_cursor.hpp"
+#include "byte_cursor.h"
 
 #include <stdexcept>
 

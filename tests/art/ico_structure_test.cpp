@@ -1,5 +1,5 @@
-#include "art_files.hpp"
-#include "ico_file.hpp"
+#include "art_files.h"
+#include "ico_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "jpeg_file.hpp"
+#include "jpeg_file.h"
 
-#include "byte_cursor.hpp"
+#include "byte_cursor.h"
 
 #include <stdexcept>
 

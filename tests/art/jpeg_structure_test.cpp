@@ -1,7 +1,7 @@
-#include "art_files.hpp"
-#include "byte_cursor.hpp"
-#include "jpeg_file.hpp"
-#include "jpeg_standard_tables.hpp"
+#include "art_files.h"
+#include "byte_cursor.h"
+#include "jpeg_file.h"
+#include "jpeg_standard_tables.h"
 
 #include <gtest/gtest.h>
 

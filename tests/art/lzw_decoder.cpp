@@ -1,4 +1,4 @@
-#include "lzw_decoder.hpp"
+#include "lzw_decoder.h"
 
 #include <optional>
 #include <stdexcept>

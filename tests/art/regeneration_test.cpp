@@ -1,4 +1,4 @@
-#include "art_files.hpp"
+#include "art_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "alpha_map.hpp"
+#include "alpha_map.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "app_icon.hpp"
+#include "app_icon.h"
 
-#include "clock_drawing.hpp"
-#include "standard_palette.hpp"
+#include "clock_drawing.h"
+#include "standard_palette.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "background.hpp"
+#include "background.h"
 
-#include "shapes.hpp"
+#include "shapes.h"
 
 #include <cmath>
 #include <numbers>

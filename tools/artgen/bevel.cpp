@@ -1,4 +1,4 @@
-#include "bevel.hpp"
+#include "bevel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "button_body.hpp"
+#include "button_body.h"
 
-#include "gradient.hpp"
+#include "gradient.h"
 
 namespace artgen {
 

@@ -1,7 +1,7 @@
-#include "button_picture.hpp"
+#include "button_picture.h"
 
-#include "bevel.hpp"
-#include "zoned_quantiser.hpp"
+#include "bevel.h"
+#include "zoned_quantiser.h"
 
 #include <vector>
 

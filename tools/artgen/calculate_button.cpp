@@ -1,8 +1,8 @@
-#include "calculate_button.hpp"
+#include "calculate_button.h"
 
-#include "button_body.hpp"
-#include "lettering.hpp"
-#include "smiley_emblem.hpp"
+#include "button_body.h"
+#include "lettering.h"
+#include "smiley_emblem.h"
 
 #include <utility>
 

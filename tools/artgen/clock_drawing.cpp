@@ -1,6 +1,6 @@
-#include "clock_drawing.hpp"
+#include "clock_drawing.h"
 
-#include "pixel_rect.hpp"
+#include "pixel_rect.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "exit_button.hpp"
+#include "exit_button.h"
 
-#include "button_body.hpp"
-#include "exit_emblem.hpp"
-#include "lettering.hpp"
+#include "button_body.h"
+#include "exit_emblem.h"
+#include "lettering.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "exit_emblem.hpp"
+#include "exit_emblem.h"
 
-#include "shape_painting.hpp"
-#include "shapes.hpp"
+#include "shape_painting.h"
+#include "shapes.h"
 
 namespace artgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "file_output.hpp"
+#include "file_output.h"
 
 #include <fstream>
 #include <stdexcept>

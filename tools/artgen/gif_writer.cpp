@@ -1,4 +1,4 @@
-#include "gif_writer.hpp"
+#include "gif_writer.h"
 
 #include <gif_lib.h>
 

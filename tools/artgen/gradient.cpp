@@ -1,4 +1,4 @@
-#include "gradient.hpp"
+#include "gradient.h"
 
 namespace artgen {
 

@@ -1,6 +1,6 @@
-#include "ico_writer.hpp"
+#include "ico_writer.h"
 
-#include "little_endian.hpp"
+#include "little_endian.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "jpeg_writer.hpp"
+#include "jpeg_writer.h"
 
 #include <cstdio>
 #include <cstdlib>

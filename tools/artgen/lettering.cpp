@@ -1,4 +1,4 @@
-#include "lettering.hpp"
+#include "lettering.h"
 
 #include <stdexcept>
 

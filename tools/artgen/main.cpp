@@ -3,14 +3,14 @@
 // nothing but this code, the libraries and the font, so each run gives the
 // same bytes.
 
-#include "app_icon.hpp"
-#include "background.hpp"
-#include "calculate_button.hpp"
-#include "exit_button.hpp"
-#include "file_output.hpp"
-#include "gif_writer.hpp"
-#include "ico_writer.hpp"
-#include "jpeg_writer.hpp"
+#include "app_icon.h"
+#include "background.h"
+#include "calculate_button.h"
+#include "exit_button.h"
+#include "file_output.h"
+#include "gif_writer.h"
+#include "ico_writer.h"
+#include "jpeg_writer.h"
 
 #include <exception>
 #include <filesystem>

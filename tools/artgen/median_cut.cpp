@@ -1,4 +1,4 @@
-#include "median_cut.hpp"
+#include "median_cut.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "smiley_emblem.hpp"
+#include "smiley_emblem.h"
 
-#include "shape_painting.hpp"
-#include "shapes.hpp"
+#include "shape_painting.h"
+#include "shapes.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "typeface.hpp"
+#include "typeface.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,6 +1,6 @@
-#include "zoned_quantiser.hpp"
+#include "zoned_quantiser.h"
 
-#include "median_cut.hpp"
+#include "median_cut.h"
 
 #include <limits>
 #include <map>

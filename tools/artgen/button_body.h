@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bevel.hpp"
+#include "bevel.h"
 
 namespace artgen {
 

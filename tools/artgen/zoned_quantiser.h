@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.hpp"
-#include "indexed_image.hpp"
+#include "canvas.h"
+#include "indexed_image.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.hpp"
-#include "pixel_rect.hpp"
+#include "colour.h"
+#include "pixel_rect.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "button_picture.hpp"
-#include "button_state.hpp"
-#include "typeface.hpp"
+#include "button_picture.h"
+#include "button_state.h"
+#include "typeface.h"
 
 namespace artgen {
 

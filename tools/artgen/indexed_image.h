@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.hpp"
+#include "colour.h"
 
 #include <array>
 #include <cstdint>

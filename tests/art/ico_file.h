@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gif_file.hpp"
+#include "gif_file.h"
 
 #include <cstdint>
 #include <span>

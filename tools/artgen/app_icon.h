@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icon_image.hpp"
+#include "icon_image.h"
 
 #include <array>
 

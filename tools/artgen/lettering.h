@@ -1,6 +1,6 @@
 #pragma once
 
-#include "typeface.hpp"
+#include "typeface.h"
 
 namespace artgen {
 

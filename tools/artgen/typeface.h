@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alpha_map.hpp"
-#include "vertical_scale.hpp"
+#include "alpha_map.h"
+#include "vertical_scale.h"
 
 #include <string>
 #include <string_view>
