@@ -1,0 +1,25 @@
+cmake_minimum_required(VERSION 3.25)
+# Installs the build into a scratch prefix and checks that a desktop finds the program there: the
+# executable, its desktop entry naming it and its icon, and the icon in the theme.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" RESULT_VARIABLE failed
+                OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(installed bin/velmora share/applications/velmora.desktop share/icons/hicolor/32x32/apps/velmora.png)
+  if(NOT EXISTS "${PREFIX}/${installed}")
+    message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
+file(STRINGS "${PREFIX}/share/applications/velmora.desktop" entry)
+foreach(line "Exec=velmora" "Icon=velmora" "Name=Velmora")
+  if(NOT line IN_LIST entry)
+    message(FATAL_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+file(READ "${PREFIX}/share/icons/hicolor/32x32/apps/velmora.png" header LIMIT 24 HEX)
+# The PNG signature, then an image header of 32 by 32 pixels.
+if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000020")
+  message(FATAL_ERROR "the theme's icon is not a 32 x 32 PNG: ${header}")
+endif()
