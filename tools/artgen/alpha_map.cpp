@@ -1,11 +1,13 @@
-#include "alpha_map.h"
+#include "tools/artgen/alpha_map.h"
 
 #include <algorithm>
 
-namespace artgen {
+namespace velmora::artgen {
 
 AlphaMap::AlphaMap(int width, int height)
-    : width_(width), height_(height), values_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0.0) {}
+    : width_(width),
+      height_(height),
+      values_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0.0) {}
 
 std::size_t AlphaMap::index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
@@ -20,7 +22,7 @@ void AlphaMap::accumulate(int x, int y, double alpha) {
     }
 }
 
-std::optional<PixelRect> AlphaMap::inkBounds() const {
+std::optional<PixelRect> AlphaMap::ink_bounds() const {
     std::optional<PixelRect> bounds;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -74,7 +76,7 @@ AlphaMap AlphaMap::amplified(double gain) const {
     return result;
 }
 
-void AlphaMap::paintOnto(Canvas& canvas, Rgb colour) const {
+void AlphaMap::paint_onto(Canvas& canvas, Rgb colour) const {
     for (int y = 0; y < std::min(height_, canvas.height()); ++y) {
         for (int x = 0; x < std::min(width_, canvas.width()); ++x) {
             const double alpha = at(x, y);
@@ -85,4 +87,4 @@ void AlphaMap::paintOnto(Canvas& canvas, Rgb colour) const {
     }
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

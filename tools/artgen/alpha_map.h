@@ -1,11 +1,11 @@
 #pragma once
 
-#include "canvas.h"
-
 #include <optional>
 #include <vector>
 
-namespace artgen {
+#include "tools/artgen/canvas.h"
+
+namespace velmora::artgen {
 
 // A grey-level layer the size of a canvas (0 = nothing, 1 = fully covered), used
 // for lettering coverage and for the soft shadows and glows derived from it.
@@ -22,7 +22,7 @@ public:
     void accumulate(int x, int y, double alpha);
 
     // Smallest rectangle holding every pixel with non-zero coverage, if any.
-    std::optional<PixelRect> inkBounds() const;
+    std::optional<PixelRect> ink_bounds() const;
 
     AlphaMap shifted(int dx, int dy) const;
     // Box blur of the given radius; the result is softened and spread by `radius` pixels.
@@ -31,7 +31,7 @@ public:
     AlphaMap amplified(double gain) const;
 
     // Lays `colour` over the canvas wherever this map has coverage.
-    void paintOnto(Canvas& canvas, Rgb colour) const;
+    void paint_onto(Canvas& canvas, Rgb colour) const;
 
 private:
     std::size_t index(int x, int y) const;
@@ -42,4 +42,4 @@ private:
     std::vector<double> values_;
 };
 
-}  // namespace artgen
+}  // namespace velmora::artgen

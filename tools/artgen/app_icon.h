@@ -1,13 +1,13 @@
 #pragma once
 
-#include "icon_image.h"
-
 #include <array>
 
-namespace artgen {
+#include "tools/artgen/icon_image.h"
+
+namespace velmora::artgen {
 
 // The application icon's three renderings of the wall clock: black and white,
 // black/red/white, and shaded with a bevelled band and a drop shadow.
-std::array<IconImage, 3> drawAppIcon();
+std::array<IconImage, 3> draw_app_icon();
 
-}  // namespace artgen
+}  // namespace velmora::artgen

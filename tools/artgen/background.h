@@ -1,14 +1,14 @@
 #pragma once
 
-#include "canvas.h"
+#include "tools/artgen/canvas.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
-inline constexpr int backgroundWidth = 500;
-inline constexpr int backgroundHeight = 350;
+inline constexpr int background_width = 500;
+inline constexpr int background_height = 350;
 
 // The form's background: warm abstract light, red-orange at the left, a pale
 // glow at the lower right.
-Canvas drawBackground();
+Canvas draw_background();
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,16 +1,16 @@
-#include "bevel.h"
+#include "tools/artgen/bevel.h"
 
 #include <algorithm>
 #include <array>
 
-namespace artgen {
+namespace velmora::artgen {
 namespace {
 
-Rgb shadeAtDepth(const EdgeShade& edge, int depth) {
-    return mix(edge.outer, edge.inner, static_cast<double>(depth) / (bevelWidth - 1));
+Rgb shade_at_depth(const EdgeShade& edge, int depth) {
+    return mix(edge.outer, edge.inner, static_cast<double>(depth) / (bevel_width - 1));
 }
 
-Rgb bevelColour(const BevelShades& shades, PixelRect button, int x, int y) {
+Rgb bevel_colour(const BevelShades& shades, PixelRect button, int x, int y) {
     const std::array<int, 4> depths{y - button.top, x - button.left, button.bottom - y, button.right - x};
     const std::array<const EdgeShade*, 4> edges{&shades.top, &shades.left, &shades.bottom, &shades.right};
     const int depth = *std::min_element(depths.begin(), depths.end());
@@ -18,7 +18,7 @@ Rgb bevelColour(const BevelShades& shades, PixelRect button, int x, int y) {
     int meeting = 0;
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (depths[i] == depth) {
-            const Rgb shade = shadeAtDepth(*edges[i], depth);
+            const Rgb shade = shade_at_depth(*edges[i], depth);
             sum = {sum.r + shade.r, sum.g + shade.g, sum.b + shade.b};
             ++meeting;
         }
@@ -28,15 +28,15 @@ Rgb bevelColour(const BevelShades& shades, PixelRect button, int x, int y) {
 
 }  // namespace
 
-void drawBevel(Canvas& canvas, PixelRect button, const BevelShades& shades) {
-    const PixelRect face = button.inset(bevelWidth);
+void draw_bevel(Canvas& canvas, PixelRect button, const BevelShades& shades) {
+    const PixelRect face = button.inset(bevel_width);
     for (int y = button.top; y <= button.bottom; ++y) {
         for (int x = button.left; x <= button.right; ++x) {
             if (!face.contains(x, y)) {
-                canvas.at(x, y) = bevelColour(shades, button, x, y);
+                canvas.at(x, y) = bevel_colour(shades, button, x, y);
             }
         }
     }
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

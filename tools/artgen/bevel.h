@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas.h"
+#include "tools/artgen/canvas.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
-inline constexpr int bevelWidth = 5;
+inline constexpr int bevel_width = 5;
 
 // One edge of a bevel shades linearly from its outermost to its innermost row or column.
 struct EdgeShade {
@@ -19,9 +19,9 @@ struct BevelShades {
     EdgeShade right;
 };
 
-// Draws the bevel over the outer `bevelWidth` pixels of `button`. Corners are
+// Draws the bevel over the outer `bevel_width` pixels of `button`. Corners are
 // mitred: a pixel belongs to the edge it is nearest to, and a pixel on the
 // diagonal itself takes the mean of the two edges that meet there.
-void drawBevel(Canvas& canvas, PixelRect button, const BevelShades& shades);
+void draw_bevel(Canvas& canvas, PixelRect button, const BevelShades& shades);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

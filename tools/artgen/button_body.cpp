@@ -1,12 +1,12 @@
-#include "button_body.h"
+#include "tools/artgen/button_body.h"
 
-#include "gradient.h"
+#include "tools/artgen/gradient.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
-void drawButtonBody(Canvas& canvas, PixelRect button, const FaceShade& face, const BevelShades& bevel) {
-    fillVerticalGradient(canvas, button.inset(bevelWidth), face.top, face.bottom);
-    drawBevel(canvas, button, bevel);
+void draw_button_body(Canvas& canvas, PixelRect button, const FaceShade& face, const BevelShades& bevel) {
+    fill_vertical_gradient(canvas, button.inset(bevel_width), face.top, face.bottom);
+    draw_bevel(canvas, button, bevel);
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bevel.h"
+#include "tools/artgen/bevel.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
 // The face of a button: a vertical gradient inside the bevel.
 struct FaceShade {
@@ -11,6 +11,6 @@ struct FaceShade {
 };
 
 // Draws the bevel round `button` and fills the face inside it.
-void drawButtonBody(Canvas& canvas, PixelRect button, const FaceShade& face, const BevelShades& bevel);
+void draw_button_body(Canvas& canvas, PixelRect button, const FaceShade& face, const BevelShades& bevel);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace artgen {
+namespace velmora::artgen {
 
 // A picture button is drawn raised while released and sunken while pressed.
 enum class ButtonState { released, pressed };
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,51 +1,51 @@
-#include "calculate_button.h"
-
-#include "button_body.h"
-#include "lettering.h"
-#include "smiley_emblem.h"
+#include "tools/artgen/calculate_button.h"
 
 #include <utility>
 
-namespace artgen {
+#include "tools/artgen/button_body.h"
+#include "tools/artgen/lettering.h"
+#include "tools/artgen/smiley_emblem.h"
+
+namespace velmora::artgen {
 namespace {
 
-constexpr PixelRect buttonRect{9, 14, 168, 80};
-constexpr FaceShade face{hexColour(0x02D6FD), hexColour(0x28A1D0)};
+constexpr PixelRect button_rect{9, 14, 168, 80};
+constexpr FaceShade face{hex_colour(0x02D6FD), hex_colour(0x28A1D0)};
 
 constexpr BevelShades raised{
-    {hexColour(0x6FE9FF), hexColour(0x15D9FD)},
-    {hexColour(0x63E4FD), hexColour(0x18D3F8)},
-    {hexColour(0x0B2833), hexColour(0x2389B1)},
-    {hexColour(0x02343E), hexColour(0x06B3D6)},
+    {hex_colour(0x6FE9FF), hex_colour(0x15D9FD)},
+    {hex_colour(0x63E4FD), hex_colour(0x18D3F8)},
+    {hex_colour(0x0B2833), hex_colour(0x2389B1)},
+    {hex_colour(0x02343E), hex_colour(0x06B3D6)},
 };
 constexpr BevelShades sunken{
-    {hexColour(0x004956), hexColour(0x01C6EA)},
-    {hexColour(0x034452), hexColour(0x04C3E7)},
-    {hexColour(0x83C7E2), hexColour(0x3EA9D4)},
-    {hexColour(0x6DE3FA), hexColour(0x1CD7FA)},
+    {hex_colour(0x004956), hex_colour(0x01C6EA)},
+    {hex_colour(0x034452), hex_colour(0x04C3E7)},
+    {hex_colour(0x83C7E2), hex_colour(0x3EA9D4)},
+    {hex_colour(0x6DE3FA), hex_colour(0x1CD7FA)},
 };
 
-constexpr WordLayout wordLayout{48, 155, 57, 19, 14};
-constexpr Rgb letterColour = hexColour(0x000000);
-constexpr Rgb glowColour = hexColour(0xA7E3F4);
+constexpr WordLayout word_layout{48, 155, 57, 19, 14};
+constexpr Rgb letter_colour = hex_colour(0x000000);
+constexpr Rgb glow_colour = hex_colour(0xA7E3F4);
 
-void drawWord(Canvas& canvas, Typeface& typeface) {
-    const AlphaMap letters = renderFittedWord(typeface, "Calculate", wordLayout, canvas.width(), canvas.height());
-    letters.blurred(2).amplified(3.0).paintOnto(canvas, glowColour);
-    letters.paintOnto(canvas, letterColour);
+void draw_word(Canvas& canvas, Typeface& typeface) {
+    const AlphaMap letters = render_fitted_word(typeface, "Calculate", word_layout, canvas.width(), canvas.height());
+    letters.blurred(2).amplified(3.0).paint_onto(canvas, glow_colour);
+    letters.paint_onto(canvas, letter_colour);
 }
 
 }  // namespace
 
-ButtonPicture drawCalculateButton(ButtonState state, Typeface& typeface) {
-    Canvas canvas(calculatePictureWidth, calculatePictureHeight);
-    drawButtonBody(canvas, buttonRect, face, state == ButtonState::released ? raised : sunken);
+ButtonPicture draw_calculate_button(ButtonState state, Typeface& typeface) {
+    Canvas canvas(calculate_picture_width, calculate_picture_height);
+    draw_button_body(canvas, button_rect, face, state == ButtonState::released ? raised : sunken);
     // The face reaches column 13, the bevel's innermost column, so it is drawn
     // after the bevel and lies over it there.
-    drawSmileyEmblem(canvas);
-    drawWord(canvas, typeface);
+    draw_smiley_emblem(canvas);
+    draw_word(canvas, typeface);
     // Only the bevel turns when pressed; the face, emblem and word stay put.
-    return {std::move(canvas), buttonRect, std::nullopt};
+    return {std::move(canvas), button_rect, std::nullopt};
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "button_picture.h"
-#include "button_state.h"
-#include "typeface.h"
+#include "tools/artgen/button_picture.h"
+#include "tools/artgen/button_state.h"
+#include "tools/artgen/typeface.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
-inline constexpr int calculatePictureWidth = 180;
-inline constexpr int calculatePictureHeight = 90;
+inline constexpr int calculate_picture_width = 180;
+inline constexpr int calculate_picture_height = 90;
 
 // The cyan calculate button with its smiling face and the word "Calculate".
-ButtonPicture drawCalculateButton(ButtonState state, Typeface& typeface);
+ButtonPicture draw_calculate_button(ButtonState state, Typeface& typeface);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

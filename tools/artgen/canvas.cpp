@@ -1,11 +1,13 @@
-#include "canvas.h"
+#include "tools/artgen/canvas.h"
 
 #include <stdexcept>
 
-namespace artgen {
+namespace velmora::artgen {
 
 Canvas::Canvas(int width, int height, Rgb fill)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("canvas size must be positive");
     }
@@ -23,4 +25,4 @@ std::size_t Canvas::index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

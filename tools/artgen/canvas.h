@@ -1,12 +1,12 @@
 #pragma once
 
-#include "colour.h"
-#include "pixel_rect.h"
-
 #include <cstddef>
 #include <vector>
 
-namespace artgen {
+#include "tools/artgen/colour.h"
+#include "tools/artgen/pixel_rect.h"
+
+namespace velmora::artgen {
 
 // A floating-point RGB picture that everything is drawn into before it is
 // rounded and stored in its file format.
@@ -32,4 +32,4 @@ private:
     std::vector<Rgb> pixels_;
 };
 
-}  // namespace artgen
+}  // namespace velmora::artgen

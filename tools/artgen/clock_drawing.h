@@ -1,22 +1,22 @@
 #pragma once
 
-#include "icon_image.h"
-
 #include <array>
 #include <cstdint>
 
-namespace artgen {
+#include "tools/artgen/icon_image.h"
+
+namespace velmora::artgen {
 
 // What each pixel of the icon's wall clock is part of; each rendering of the
 // icon gives the parts its own colours.
-enum class ClockPart : std::uint8_t { none, outline, bandLit, bandShaded, innerLine, dial, mark, shadow };
+enum class ClockPart : std::uint8_t { none, outline, band_lit, band_shaded, inner_line, dial, mark, shadow };
 
-using ClockGrid = std::array<ClockPart, iconSize * iconSize>;
+using ClockGrid = std::array<ClockPart, icon_size * icon_size>;
 
 // The square wall clock at three o'clock, its frame starting at row `top`.
-ClockGrid drawClock(int top);
+ClockGrid draw_clock(int top);
 
 // Adds a shadow two pixels to the right and below the clock, where nothing else is drawn.
-ClockGrid withShadow(const ClockGrid& clock);
+ClockGrid with_shadow(const ClockGrid& clock);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -5,7 +5,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace artgen {
+namespace velmora::artgen {
 
 // A colour while drawing: channels on the 0..255 scale, kept fractional so that
 // gradients and antialiasing lose nothing until the final rounding.
@@ -24,7 +24,7 @@ struct Rgb8 {
     friend auto operator<=>(const Rgb8&, const Rgb8&) = default;
 };
 
-constexpr Rgb hexColour(std::uint32_t rgb) {
+constexpr Rgb hex_colour(std::uint32_t rgb) {
     return {static_cast<double>((rgb >> 16) & 0xFFU), static_cast<double>((rgb >> 8) & 0xFFU),
             static_cast<double>(rgb & 0xFFU)};
 }
@@ -34,12 +34,12 @@ constexpr Rgb mix(Rgb from, Rgb to, double t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t};
 }
 
-inline std::uint8_t toByte(double channel) {
+inline std::uint8_t to_byte(double channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 255.0)));
 }
 
-inline Rgb8 toRgb8(Rgb colour) { return {toByte(colour.r), toByte(colour.g), toByte(colour.b)}; }
+inline Rgb8 to_rgb8(Rgb colour) { return {to_byte(colour.r), to_byte(colour.g), to_byte(colour.b)}; }
 
-constexpr Rgb toRgb(Rgb8 colour) { return {double(colour.r), double(colour.g), double(colour.b)}; }
+constexpr Rgb to_rgb(Rgb8 colour) { return {double(colour.r), double(colour.g), double(colour.b)}; }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

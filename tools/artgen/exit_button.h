@@ -1,15 +1,15 @@
 #pragma once
 
-#include "button_picture.h"
-#include "button_state.h"
-#include "typeface.h"
+#include "tools/artgen/button_picture.h"
+#include "tools/artgen/button_state.h"
+#include "tools/artgen/typeface.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
-inline constexpr int exitPictureWidth = 140;
-inline constexpr int exitPictureHeight = 90;
+inline constexpr int exit_picture_width = 140;
+inline constexpr int exit_picture_height = 90;
 
 // The green exit button with its red disc and the word "Exit".
-ButtonPicture drawExitButton(ButtonState state, Typeface& typeface);
+ButtonPicture draw_exit_button(ButtonState state, Typeface& typeface);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

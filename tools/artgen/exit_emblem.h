@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas.h"
+#include "tools/artgen/canvas.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
 // The glossy red disc with a white diagonal cross at the left of the exit button.
-void drawExitEmblem(Canvas& canvas);
+void draw_exit_emblem(Canvas& canvas);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

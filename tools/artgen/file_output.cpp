@@ -1,11 +1,11 @@
-#include "file_output.h"
+#include "tools/artgen/file_output.h"
 
 #include <fstream>
 #include <stdexcept>
 
-namespace artgen {
+namespace velmora::artgen {
 
-void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+void write_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
@@ -14,4 +14,4 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     }
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-namespace artgen {
+namespace velmora::artgen {
 
-void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+void write_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

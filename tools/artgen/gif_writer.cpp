@@ -1,20 +1,19 @@
-#include "gif_writer.h"
-
-#include <gif_lib.h>
+#include "tools/artgen/gif_writer.h"
 
 #include <algorithm>
 #include <array>
+#include <gif_lib.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-namespace artgen {
+namespace velmora::artgen {
 namespace {
 
-constexpr int bitsPerPrimary = 8;
-constexpr int backgroundIndex = 0;
+constexpr int bits_per_primary = 8;
+constexpr int background_index = 0;
 
-int appendToVector(GifFileType* gif, const GifByteType* data, int length) {
+int append_to_vector(GifFileType* gif, const GifByteType* data, int length) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
     bytes->insert(bytes->end(), data, data + length);
     return length;
@@ -36,7 +35,7 @@ struct ColourMapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-std::unique_ptr<ColorMapObject, ColourMapDeleter> colourMapOf(const IndexedImage& image) {
+std::unique_ptr<ColorMapObject, ColourMapDeleter> colour_map_of(const IndexedImage& image) {
     std::array<GifColorType, 256> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         colours[i] = {image.palette[i].r, image.palette[i].g, image.palette[i].b};
@@ -48,19 +47,19 @@ std::unique_ptr<ColorMapObject, ColourMapDeleter> colourMapOf(const IndexedImage
     return map;
 }
 
-void putTransparencyExtension(GifFileType* gif) {
+void put_transparency_extension(GifFileType* gif) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSAL_UNSPECIFIED;
     control.UserInputFlag = false;
     control.DelayTime = 0;
-    control.TransparentColor = transparentIndex;
+    control.TransparentColor = transparent_index;
     GifByteType extension[4];
     const auto length = EGifGCBToExtension(&control, extension);
     check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension), gif,
           "writing the graphic control extension");
 }
 
-void putPixels(GifFileType* gif, const IndexedImage& image) {
+void put_pixels(GifFileType* gif, const IndexedImage& image) {
     check(EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr), gif, "writing the image descriptor");
     std::vector<GifPixelType> row(static_cast<std::size_t>(image.width));
     for (int y = 0; y < image.height; ++y) {
@@ -73,23 +72,23 @@ void putPixels(GifFileType* gif, const IndexedImage& image) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeGif(const IndexedImage& image) {
+std::vector<std::uint8_t> encode_gif(const IndexedImage& image) {
     std::vector<std::uint8_t> bytes;
     int error = 0;
-    GifHandle gif(EGifOpen(&bytes, appendToVector, &error));
+    GifHandle gif(EGifOpen(&bytes, append_to_vector, &error));
     if (!gif) {
         throw std::runtime_error("GIF: cannot start the encoder");
     }
     EGifSetGifVersion(gif.get(), true);
-    const auto colourMap = colourMapOf(image);
-    check(EGifPutScreenDesc(gif.get(), image.width, image.height, bitsPerPrimary, backgroundIndex, colourMap.get()),
+    const auto colour_map = colour_map_of(image);
+    check(EGifPutScreenDesc(gif.get(), image.width, image.height, bits_per_primary, background_index, colour_map.get()),
           gif.get(), "writing the screen descriptor");
-    putTransparencyExtension(gif.get());
-    putPixels(gif.get(), image);
+    put_transparency_extension(gif.get());
+    put_pixels(gif.get(), image);
     if (EGifCloseFile(gif.release(), &error) != GIF_OK) {
         throw std::runtime_error("GIF: finishing the file failed");
     }
     return bytes;
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

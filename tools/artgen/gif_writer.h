@@ -1,14 +1,14 @@
 #pragma once
 
-#include "indexed_image.h"
-
 #include <cstdint>
 #include <vector>
 
-namespace artgen {
+#include "tools/artgen/indexed_image.h"
+
+namespace velmora::artgen {
 
 // Encodes a single-frame GIF89a: global 256-entry table, one graphic control
-// extension making `transparentIndex` see-through, one full-size image.
-std::vector<std::uint8_t> encodeGif(const IndexedImage& image);
+// extension making `transparent_index` see-through, one full-size image.
+std::vector<std::uint8_t> encode_gif(const IndexedImage& image);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,8 +1,8 @@
-#include "gradient.h"
+#include "tools/artgen/gradient.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
-void fillVerticalGradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom) {
+void fill_vertical_gradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom) {
     const int steps = area.height() > 1 ? area.height() - 1 : 1;
     for (int y = area.top; y <= area.bottom; ++y) {
         const Rgb colour = mix(top, bottom, static_cast<double>(y - area.top) / steps);
@@ -12,4 +12,4 @@ void fillVerticalGradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom) {
     }
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas.h"
+#include "tools/artgen/canvas.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
 // Fills `area` with a vertical gradient: `top` on its first row, `bottom` on its last.
-void fillVerticalGradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom);
+void fill_vertical_gradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "colour.h"
-
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace artgen {
+#include "tools/artgen/colour.h"
+
+namespace velmora::artgen {
 
 // Colour-table entry reserved for see-through pixels; it is white and never
 // used by a visible pixel.
-inline constexpr std::uint8_t transparentIndex = 255;
+inline constexpr std::uint8_t transparent_index = 255;
 
 // A picture of palette indices with its 256-entry colour table, as a button picture is stored.
 struct IndexedImage {
@@ -20,4 +20,4 @@ struct IndexedImage {
     std::vector<std::uint8_t> indices;  // row by row from the top
 };
 
-}  // namespace artgen
+}  // namespace velmora::artgen

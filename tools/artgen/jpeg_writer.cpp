@@ -1,10 +1,12 @@
-#include "jpeg_writer.h"
+#include "tools/artgen/jpeg_writer.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+// jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-namespace artgen {
+namespace velmora::artgen {
 namespace {
 
 constexpr int quality = 85;
@@ -34,11 +36,11 @@ void configure(jpeg_compress_struct& info, const Canvas& canvas) {
     info.dct_method = JDCT_ISLOW;  // the exact integer transform, same bytes on every run
 }
 
-void writeRows(jpeg_compress_struct& info, const Canvas& canvas) {
+void write_rows(jpeg_compress_struct& info, const Canvas& canvas) {
     std::vector<JSAMPLE> row(static_cast<std::size_t>(canvas.width()) * 3);
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
-            const Rgb8 pixel = toRgb8(canvas.at(x, y));
+            const Rgb8 pixel = to_rgb8(canvas.at(x, y));
             const auto at = static_cast<std::size_t>(x) * 3;
             row[at] = pixel.r;
             row[at + 1] = pixel.g;
@@ -53,7 +55,7 @@ void writeRows(jpeg_compress_struct& info, const Canvas& canvas) {
 
 // libjpeg reports errors through its default handler, which prints the reason
 // and ends the program: fine for a generator run at build time.
-std::vector<std::uint8_t> encodeJpeg(const Canvas& canvas) {
+std::vector<std::uint8_t> encode_jpeg(const Canvas& canvas) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -63,7 +65,7 @@ std::vector<std::uint8_t> encodeJpeg(const Canvas& canvas) {
     jpeg_mem_dest(&info, &buffer, &size);
     configure(info, canvas);
     jpeg_start_compress(&info, TRUE);
-    writeRows(info, canvas);
+    write_rows(info, canvas);
     jpeg_finish_compress(&info);
     std::vector<std::uint8_t> bytes(buffer, buffer + size);
     jpeg_destroy_compress(&info);
@@ -71,4 +73,4 @@ std::vector<std::uint8_t> encodeJpeg(const Canvas& canvas) {
     return bytes;
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

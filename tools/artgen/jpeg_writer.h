@@ -1,14 +1,14 @@
 #pragma once
 
-#include "canvas.h"
-
 #include <cstdint>
 #include <vector>
 
-namespace artgen {
+#include "tools/artgen/canvas.h"
+
+namespace velmora::artgen {
 
 // Encodes a baseline JFIF 1.01 JPEG: 72 dpi, Y sampled 2x1 against Cb and Cr,
 // quality 85 with the standard Huffman tables and nothing else in the file.
-std::vector<std::uint8_t> encodeJpeg(const Canvas& canvas);
+std::vector<std::uint8_t> encode_jpeg(const Canvas& canvas);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

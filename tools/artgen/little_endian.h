@@ -3,19 +3,21 @@
 #include <cstdint>
 #include <vector>
 
-namespace artgen {
+namespace velmora::artgen {
 
 // The icon container stores every number little-endian.
-inline void appendU8(std::vector<std::uint8_t>& out, unsigned value) { out.push_back(static_cast<std::uint8_t>(value)); }
-
-inline void appendU16(std::vector<std::uint8_t>& out, unsigned value) {
-    appendU8(out, value & 0xFFU);
-    appendU8(out, (value >> 8) & 0xFFU);
+inline void append_u8(std::vector<std::uint8_t>& out, unsigned value) {
+    out.push_back(static_cast<std::uint8_t>(value));
 }
 
-inline void appendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    appendU16(out, value & 0xFFFFU);
-    appendU16(out, value >> 16);
+inline void append_u16(std::vector<std::uint8_t>& out, unsigned value) {
+    append_u8(out, value & 0xFFU);
+    append_u8(out, (value >> 8) & 0xFFU);
 }
 
-}  // namespace artgen
+inline void append_u32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    append_u16(out, value & 0xFFFFU);
+    append_u16(out, value >> 16);
+}
+
+}  // namespace velmora::artgen

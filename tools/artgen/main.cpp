@@ -3,40 +3,40 @@
 // nothing but this code, the libraries and the font, so each run gives the
 // same bytes.
 
-#include "app_icon.h"
-#include "background.h"
-#include "calculate_button.h"
-#include "exit_button.h"
-#include "file_output.h"
-#include "gif_writer.h"
-#include "ico_writer.h"
-#include "jpeg_writer.h"
-
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
+#include "tools/artgen/app_icon.h"
+#include "tools/artgen/background.h"
+#include "tools/artgen/calculate_button.h"
+#include "tools/artgen/exit_button.h"
+#include "tools/artgen/file_output.h"
+#include "tools/artgen/gif_writer.h"
+#include "tools/artgen/ico_writer.h"
+#include "tools/artgen/jpeg_writer.h"
+
+namespace velmora::artgen {
 namespace {
 
-using namespace artgen;
-
-void writeButton(const std::filesystem::path& path, const ButtonPicture& picture) {
-    writeFile(path, encodeGif(toIndexedImage(picture)));
+void write_button(const std::filesystem::path& path, const ButtonPicture& picture) {
+    write_file(path, encode_gif(to_indexed_image(picture)));
 }
 
-void writeAllPictures(const std::filesystem::path& folder) {
+void write_all_pictures(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    writeFile(folder / "background.jpg", encodeJpeg(drawBackground()));
-    const auto icon = drawAppIcon();
-    writeFile(folder / "app.ico", encodeIco(icon));
+    write_file(folder / "background.jpg", encode_jpeg(draw_background()));
+    const auto icon = draw_app_icon();
+    write_file(folder / "app.ico", encode_ico(icon));
     Typeface typeface(ARTGEN_FONT_FILE);
-    writeButton(folder / "calculate-up.gif", drawCalculateButton(ButtonState::released, typeface));
-    writeButton(folder / "calculate-down.gif", drawCalculateButton(ButtonState::pressed, typeface));
-    writeButton(folder / "exit-up.gif", drawExitButton(ButtonState::released, typeface));
-    writeButton(folder / "exit-down.gif", drawExitButton(ButtonState::pressed, typeface));
+    write_button(folder / "calculate-up.gif", draw_calculate_button(ButtonState::released, typeface));
+    write_button(folder / "calculate-down.gif", draw_calculate_button(ButtonState::pressed, typeface));
+    write_button(folder / "exit-up.gif", draw_exit_button(ButtonState::released, typeface));
+    write_button(folder / "exit-down.gif", draw_exit_button(ButtonState::pressed, typeface));
 }
 
 }  // namespace
+}  // namespace velmora::artgen
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        writeAllPictures(argv[1]);
+        velmora::artgen::write_all_pictures(argv[1]);
     } catch (const std::exception& error) {
         std::cerr << "artgen: " << error.what() << '\n';
         return 1;

@@ -1,4 +1,4 @@
-#include "median_cut.h"
+#include "tools/artgen/median_cut.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace artgen {
+namespace velmora::artgen {
 namespace {
 
 using Channel = std::uint8_t Rgb8::*;
@@ -19,10 +19,10 @@ struct Box {
 
 struct ChannelStats {
     double mean{};
-    double squaredError{};
+    double squared_error{};
 };
 
-ChannelStats statsOf(std::span<const ColourCount> colours, Channel channel) {
+ChannelStats stats_of(std::span<const ColourCount> colours, Channel channel) {
     double weight = 0.0;
     double sum = 0.0;
     for (const ColourCount& entry : colours) {
@@ -30,27 +30,27 @@ ChannelStats statsOf(std::span<const ColourCount> colours, Channel channel) {
         sum += static_cast<double>(entry.count) * (entry.colour.*channel);
     }
     const double mean = sum / weight;
-    double squaredError = 0.0;
+    double squared_error = 0.0;
     for (const ColourCount& entry : colours) {
         const double deviation = (entry.colour.*channel) - mean;
-        squaredError += static_cast<double>(entry.count) * deviation * deviation;
+        squared_error += static_cast<double>(entry.count) * deviation * deviation;
     }
-    return {mean, squaredError};
+    return {mean, squared_error};
 }
 
-double boxError(std::span<const ColourCount> colours) {
+double box_error(std::span<const ColourCount> colours) {
     double total = 0.0;
     for (const Channel channel : channels) {
-        total += statsOf(colours, channel).squaredError;
+        total += stats_of(colours, channel).squared_error;
     }
     return total;
 }
 
-Channel widestChannel(std::span<const ColourCount> colours) {
+Channel widest_channel(std::span<const ColourCount> colours) {
     Channel widest = channels[0];
     double largest = -1.0;
     for (const Channel channel : channels) {
-        const double error = statsOf(colours, channel).squaredError;
+        const double error = stats_of(colours, channel).squared_error;
         if (error > largest) {
             largest = error;
             widest = channel;
@@ -60,25 +60,25 @@ Channel widestChannel(std::span<const ColourCount> colours) {
 }
 
 // Index of the box worth splitting most, or none when every box is a single colour.
-std::optional<std::size_t> boxToSplit(const std::vector<Box>& boxes, std::span<const ColourCount> colours) {
+std::optional<std::size_t> box_to_split(const std::vector<Box>& boxes, std::span<const ColourCount> colours) {
     std::optional<std::size_t> best;
-    double bestError = 0.0;
+    double best_error = 0.0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i].end - boxes[i].begin < 2) {
             continue;
         }
-        const double error = boxError(colours.subspan(boxes[i].begin, boxes[i].end - boxes[i].begin));
-        if (!best || error > bestError) {
+        const double error = box_error(colours.subspan(boxes[i].begin, boxes[i].end - boxes[i].begin));
+        if (!best || error > best_error) {
             best = i;
-            bestError = error;
+            best_error = error;
         }
     }
     return best;
 }
 
 // Sorts the box along its widest channel and cuts it where half its pixels lie on each side.
-std::size_t splitPoint(std::span<ColourCount> box) {
-    const Channel channel = widestChannel(box);
+std::size_t split_point(std::span<ColourCount> box) {
+    const Channel channel = widest_channel(box);
     std::sort(box.begin(), box.end(), [channel](const ColourCount& a, const ColourCount& b) {
         if (a.colour.*channel != b.colour.*channel) {
             return a.colour.*channel < b.colour.*channel;
@@ -98,33 +98,34 @@ std::size_t splitPoint(std::span<ColourCount> box) {
     return std::max<std::size_t>(cut, 1);
 }
 
-Rgb8 weightedMean(std::span<const ColourCount> box) {
-    return toRgb8({statsOf(box, &Rgb8::r).mean, statsOf(box, &Rgb8::g).mean, statsOf(box, &Rgb8::b).mean});
+Rgb8 weighted_mean(std::span<const ColourCount> box) {
+    return to_rgb8({stats_of(box, &Rgb8::r).mean, stats_of(box, &Rgb8::g).mean, stats_of(box, &Rgb8::b).mean});
 }
 
 }  // namespace
 
-std::vector<Rgb8> medianCut(std::vector<ColourCount> colours, std::size_t maxEntries) {
-    std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
+std::vector<Rgb8> median_cut(std::vector<ColourCount> colours, std::size_t max_entries) {
+    std::sort(colours.begin(), colours.end(),
+              [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
     std::vector<Box> boxes;
-    if (!colours.empty() && maxEntries > 0) {
+    if (!colours.empty() && max_entries > 0) {
         boxes.push_back({0, colours.size()});
     }
-    while (boxes.size() < maxEntries) {
-        const auto index = boxToSplit(boxes, colours);
+    while (boxes.size() < max_entries) {
+        const auto index = box_to_split(boxes, colours);
         if (!index) {
             break;
         }
         const Box box = boxes[*index];
-        const std::size_t cut = box.begin + splitPoint(std::span(colours).subspan(box.begin, box.end - box.begin));
+        const std::size_t cut = box.begin + split_point(std::span(colours).subspan(box.begin, box.end - box.begin));
         boxes[*index] = {box.begin, cut};
         boxes.push_back({cut, box.end});
     }
     std::vector<Rgb8> palette;
     for (const Box& box : boxes) {
-        palette.push_back(weightedMean(std::span<const ColourCount>(colours).subspan(box.begin, box.end - box.begin)));
+        palette.push_back(weighted_mean(std::span<const ColourCount>(colours).subspan(box.begin, box.end - box.begin)));
     }
     return palette;
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

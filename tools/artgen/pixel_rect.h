@@ -1,6 +1,6 @@
 #pragma once
 
-namespace artgen {
+namespace velmora::artgen {
 
 // A rectangle of whole pixels; all four bounds are inclusive, as the button
 // rectangles are given (e.g. columns 9 to 168).
@@ -17,4 +17,4 @@ struct PixelRect {
     constexpr PixelRect grown(int by) const { return inset(-by); }
 };
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas.h"
-
 #include <algorithm>
 
-namespace artgen {
+#include "tools/artgen/canvas.h"
+
+namespace velmora::artgen {
 
 // What a shader lays over one pixel: its colour and how strongly it covers.
 struct Paint {
@@ -14,31 +14,31 @@ struct Paint {
 
 // Each pixel is split into this many sub-samples per axis; enough steps for
 // smooth edges on shapes a few pixels across.
-inline constexpr int samplesPerAxis = 6;
+inline constexpr int samples_per_axis = 6;
 
 // Share of the pixel at (x, y) whose sub-sample points lie inside the shape.
 // `inside(px, py)` takes continuous coordinates; pixel (x, y) spans [x, x+1) x [y, y+1).
 template <class Inside>
-double pixelCoverage(int x, int y, const Inside& inside) {
+double pixel_coverage(int x, int y, const Inside& inside) {
     int hits = 0;
-    for (int sy = 0; sy < samplesPerAxis; ++sy) {
-        for (int sx = 0; sx < samplesPerAxis; ++sx) {
-            const double px = x + (sx + 0.5) / samplesPerAxis;
-            const double py = y + (sy + 0.5) / samplesPerAxis;
+    for (int sy = 0; sy < samples_per_axis; ++sy) {
+        for (int sx = 0; sx < samples_per_axis; ++sx) {
+            const double px = x + (sx + 0.5) / samples_per_axis;
+            const double py = y + (sy + 0.5) / samples_per_axis;
             hits += inside(px, py) ? 1 : 0;
         }
     }
-    return static_cast<double>(hits) / (samplesPerAxis * samplesPerAxis);
+    return static_cast<double>(hits) / (samples_per_axis * samples_per_axis);
 }
 
 // Antialiased fill of a shape within `area`: each pixel is blended with the
 // shader's paint at the pixel centre, weighted by how much of the pixel the shape covers.
 template <class Inside, class Shader>
-void paintShape(Canvas& canvas, PixelRect area, const Inside& inside, const Shader& shader) {
+void paint_shape(Canvas& canvas, PixelRect area, const Inside& inside, const Shader& shader) {
     const PixelRect bounds = canvas.bounds();
     for (int y = std::max(area.top, bounds.top); y <= std::min(area.bottom, bounds.bottom); ++y) {
         for (int x = std::max(area.left, bounds.left); x <= std::min(area.right, bounds.right); ++x) {
-            const double coverage = pixelCoverage(x, y, inside);
+            const double coverage = pixel_coverage(x, y, inside);
             if (coverage > 0.0) {
                 const Paint paint = shader(x + 0.5, y + 0.5);
                 canvas.blend(x, y, paint.colour, coverage * paint.opacity);
@@ -51,4 +51,4 @@ inline auto solid(Rgb colour) {
     return [colour](double, double) { return Paint{colour, 1.0}; };
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas.h"
+#include "tools/artgen/canvas.h"
 
-namespace artgen {
+namespace velmora::artgen {
 
 // The glossy yellow smiling face at the left of the calculate button.
-void drawSmileyEmblem(Canvas& canvas);
+void draw_smiley_emblem(Canvas& canvas);
 
-}  // namespace artgen
+}  // namespace velmora::artgen

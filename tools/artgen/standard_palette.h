@@ -1,14 +1,14 @@
 #pragma once
 
-#include "colour.h"
-
 #include <array>
 #include <cstdint>
 
-namespace artgen {
+#include "tools/artgen/colour.h"
+
+namespace velmora::artgen {
 
 // The sixteen colours that every 4-bit display shows alike, in their usual order.
-inline constexpr std::array<Rgb8, 16> standardPalette{{
+inline constexpr std::array<Rgb8, 16> standard_palette{{
     {0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00}, {0x80, 0x80, 0x00},
     {0x00, 0x00, 0x80}, {0x80, 0x00, 0x80}, {0x00, 0x80, 0x80}, {0xC0, 0xC0, 0xC0},
     {0x80, 0x80, 0x80}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00},
@@ -17,10 +17,10 @@ inline constexpr std::array<Rgb8, 16> standardPalette{{
 
 namespace standard_colour {
 inline constexpr std::uint8_t black = 0;
-inline constexpr std::uint8_t darkRed = 1;
+inline constexpr std::uint8_t dark_red = 1;
 inline constexpr std::uint8_t grey = 8;
 inline constexpr std::uint8_t red = 9;
 inline constexpr std::uint8_t white = 15;
 }  // namespace standard_colour
 
-}  // namespace artgen
+}  // namespace velmora::artgen

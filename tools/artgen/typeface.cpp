@@ -1,14 +1,14 @@
-#include "typeface.h"
+#include "tools/artgen/typeface.h"
+
+#include <cmath>
+#include <stdexcept>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BBOX_H
 #include FT_OUTLINE_H
 
-#include <cmath>
-#include <stdexcept>
-
-namespace artgen {
+namespace velmora::artgen {
 namespace {
 
 void check(FT_Error error, const std::string& what) {
@@ -18,16 +18,16 @@ void check(FT_Error error, const std::string& what) {
 }
 
 // FreeType's outline coordinates are in 1/64 pixel.
-FT_Pos toOutlineUnits(double pixels) { return static_cast<FT_Pos>(std::lround(pixels * 64.0)); }
+FT_Pos to_outline_units(double pixels) { return static_cast<FT_Pos>(std::lround(pixels * 64.0)); }
 
 }  // namespace
 
-Typeface::Typeface(const std::string& fontPath) {
+Typeface::Typeface(const std::string& font_path) {
     check(FT_Init_FreeType(&library_), "initialisation");
-    const FT_Error error = FT_New_Face(library_, fontPath.c_str(), 0, &face_);
+    const FT_Error error = FT_New_Face(library_, font_path.c_str(), 0, &face_);
     if (error != 0) {
         FT_Done_FreeType(library_);
-        check(error, "opening " + fontPath);
+        check(error, "opening " + font_path);
     }
 }
 
@@ -36,7 +36,7 @@ Typeface::~Typeface() {
     FT_Done_FreeType(library_);
 }
 
-void Typeface::loadOutline(char32_t character) {
+void Typeface::load_outline(char32_t character) {
     // Unscaled and unhinted: the outline comes in font units, untouched.
     check(FT_Load_Char(face_, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP),
           "loading a glyph");
@@ -45,51 +45,51 @@ void Typeface::loadOutline(char32_t character) {
     }
 }
 
-Typeface::VerticalExtent Typeface::glyphExtent(char32_t character) {
-    loadOutline(character);
+Typeface::VerticalExtent Typeface::glyph_extent(char32_t character) {
+    load_outline(character);
     FT_BBox box{};
     check(FT_Outline_Get_BBox(&face_->glyph->outline, &box), "measuring a glyph");
     return {box.yMin, box.yMax};
 }
 
-void Typeface::placeOutline(const LineGeometry& geometry, double penX) {
+void Typeface::place_outline(const LineGeometry& geometry, double pen_x) {
     FT_Outline& outline = face_->glyph->outline;
     for (int i = 0; i < outline.n_points; ++i) {
         FT_Vector& point = outline.points[i];
-        point.x = toOutlineUnits(penX + static_cast<double>(point.x) * geometry.horizontalRate);
-        point.y = toOutlineUnits(geometry.vertical.toPixels(static_cast<double>(point.y)));
+        point.x = to_outline_units(pen_x + static_cast<double>(point.x) * geometry.horizontal_rate);
+        point.y = to_outline_units(geometry.vertical.to_pixels(static_cast<double>(point.y)));
     }
 }
 
-void Typeface::copyBitmap(AlphaMap& layer, int baselineRow) const {
+void Typeface::copy_bitmap(AlphaMap& layer, int baseline_row) const {
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
         throw std::runtime_error("FreeType: expected an 8-bit grey glyph bitmap");
     }
     // bitmap_top counts rows above the baseline, so its first row sits that far above.
-    const int firstRow = baselineRow + 1 - slot->bitmap_top;
+    const int first_row = baseline_row + 1 - slot->bitmap_top;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         for (unsigned column = 0; column < bitmap.width; ++column) {
-            layer.accumulate(slot->bitmap_left + static_cast<int>(column), firstRow + static_cast<int>(row),
+            layer.accumulate(slot->bitmap_left + static_cast<int>(column), first_row + static_cast<int>(row),
                              line[column] / 255.0);
         }
     }
 }
 
-AlphaMap Typeface::renderLine(std::string_view text, const LineGeometry& geometry, int width, int height) {
+AlphaMap Typeface::render_line(std::string_view text, const LineGeometry& geometry, int width, int height) {
     AlphaMap layer(width, height);
-    double penX = geometry.penX;
+    double pen_x = geometry.pen_x;
     for (const char character : text) {
-        loadOutline(static_cast<unsigned char>(character));
-        const double advance = static_cast<double>(face_->glyph->metrics.horiAdvance) * geometry.horizontalRate;
-        placeOutline(geometry, penX);
+        load_outline(static_cast<unsigned char>(character));
+        const double advance = static_cast<double>(face_->glyph->metrics.horiAdvance) * geometry.horizontal_rate;
+        place_outline(geometry, pen_x);
         check(FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL), "rendering a glyph");
-        copyBitmap(layer, geometry.baselineRow);
-        penX += advance;
+        copy_bitmap(layer, geometry.baseline_row);
+        pen_x += advance;
     }
     return layer;
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen

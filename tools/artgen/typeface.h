@@ -1,22 +1,22 @@
 #pragma once
 
-#include "alpha_map.h"
-#include "vertical_scale.h"
-
 #include <string>
 #include <string_view>
+
+#include "tools/artgen/alpha_map.h"
+#include "tools/artgen/vertical_scale.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
-namespace artgen {
+namespace velmora::artgen {
 
 // Where and how large a line of text is drawn.
 struct LineGeometry {
-    double penX{};            // column where the first glyph's origin sits
-    int baselineRow{};        // last pixel row above the baseline
-    double horizontalRate{};  // pixels per font unit across
-    VerticalScale vertical;   // font units to pixels upwards
+    double pen_x{};            // column where the first glyph's origin sits
+    int baseline_row{};        // last pixel row above the baseline
+    double horizontal_rate{};  // pixels per font unit across
+    VerticalScale vertical;    // font units to pixels upwards
 };
 
 // One outline font opened with FreeType. Glyph outlines are taken unscaled in
@@ -24,7 +24,7 @@ struct LineGeometry {
 // and width can be fitted exactly; FreeType then renders them antialiased.
 class Typeface {
 public:
-    explicit Typeface(const std::string& fontPath);
+    explicit Typeface(const std::string& font_path);
     ~Typeface();
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
@@ -34,17 +34,17 @@ public:
         long bottom;
         long top;
     };
-    VerticalExtent glyphExtent(char32_t character);
+    VerticalExtent glyph_extent(char32_t character);
 
-    AlphaMap renderLine(std::string_view text, const LineGeometry& geometry, int width, int height);
+    AlphaMap render_line(std::string_view text, const LineGeometry& geometry, int width, int height);
 
 private:
-    void loadOutline(char32_t character);
-    void placeOutline(const LineGeometry& geometry, double penX);
-    void copyBitmap(AlphaMap& layer, int baselineRow) const;
+    void load_outline(char32_t character);
+    void place_outline(const LineGeometry& geometry, double pen_x);
+    void copy_bitmap(AlphaMap& layer, int baseline_row) const;
 
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
 };
 
-}  // namespace artgen
+}  // namespace velmora::artgen

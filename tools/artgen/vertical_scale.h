@@ -1,13 +1,13 @@
 #pragma once
 
-namespace artgen {
+namespace velmora::artgen {
 
 // Heights of a font's alignment lines in font units, measured from glyph boxes.
 struct FontHeights {
-    double roundBottom{};  // how far round letters dip below the baseline (negative)
-    double xHeight{};      // top of flat lower-case letters
-    double roundXTop{};    // top of round lower-case letters, a little above the x-height
-    double capHeight{};    // top of flat capitals
+    double round_bottom{};  // how far round letters dip below the baseline (negative)
+    double x_height{};      // top of flat lower-case letters
+    double round_x_top{};   // top of round lower-case letters, a little above the x-height
+    double cap_height{};    // top of flat capitals
 };
 
 // Maps heights in font units to pixels the way a hinter's alignment zones do
@@ -17,37 +17,38 @@ struct FontHeights {
 // with crisp tops and bottoms. Between the lines the mapping is linear.
 class VerticalScale {
 public:
-    VerticalScale(const FontHeights& heights, int xHeightPixels, int capHeightPixels)
-        : heights_(heights), xHeightPixels_(xHeightPixels), capHeightPixels_(capHeightPixels) {}
+    VerticalScale(const FontHeights& heights, int x_height_pixels, int cap_height_pixels)
+        : heights_(heights), x_height_pixels_(x_height_pixels), cap_height_pixels_(cap_height_pixels) {}
 
     // Pixels per font unit of the capitals as a whole; the natural horizontal rate.
-    double capitalRate() const { return capHeightPixels_ / heights_.capHeight; }
+    double capital_rate() const { return cap_height_pixels_ / heights_.cap_height; }
 
-    double toPixels(double units) const {
-        const double lowerRate = xHeightPixels_ / heights_.xHeight;
-        if (units < heights_.roundBottom) {
-            return (units - heights_.roundBottom) * lowerRate;
+    double to_pixels(double units) const {
+        const double lower_rate = x_height_pixels_ / heights_.x_height;
+        if (units < heights_.round_bottom) {
+            return (units - heights_.round_bottom) * lower_rate;
         }
         if (units <= 0.0) {
             return 0.0;
         }
-        if (units <= heights_.xHeight) {
-            return units * lowerRate;
+        if (units <= heights_.x_height) {
+            return units * lower_rate;
         }
-        if (units <= heights_.roundXTop) {
-            return xHeightPixels_;
+        if (units <= heights_.round_x_top) {
+            return x_height_pixels_;
         }
-        if (units <= heights_.capHeight) {
-            const double upperRate = (capHeightPixels_ - xHeightPixels_) / (heights_.capHeight - heights_.roundXTop);
-            return xHeightPixels_ + (units - heights_.roundXTop) * upperRate;
+        if (units <= heights_.cap_height) {
+            const double upper_rate =
+                (cap_height_pixels_ - x_height_pixels_) / (heights_.cap_height - heights_.round_x_top);
+            return x_height_pixels_ + (units - heights_.round_x_top) * upper_rate;
         }
-        return capHeightPixels_;
+        return cap_height_pixels_;
     }
 
 private:
     FontHeights heights_;
-    double xHeightPixels_;
-    double capHeightPixels_;
+    double x_height_pixels_;
+    double cap_height_pixels_;
 };
 
-}  // namespace artgen
+}  // namespace velmora::artgen

@@ -1,13 +1,13 @@
-#include "zoned_quantiser.h"
-
-#include "median_cut.h"
+#include "tools/artgen/zoned_quantiser.h"
 
 #include <limits>
 #include <map>
 #include <numeric>
 #include <stdexcept>
 
-namespace artgen {
+#include "tools/artgen/median_cut.h"
+
+namespace velmora::artgen {
 namespace {
 
 struct PaletteRun {
@@ -15,12 +15,12 @@ struct PaletteRun {
     std::vector<Rgb8> colours;
 };
 
-std::vector<ColourCount> coloursOfZone(const Canvas& canvas, std::span<const int> zoneOfPixel, int zone) {
+std::vector<ColourCount> colours_of_zone(const Canvas& canvas, std::span<const int> zone_of_pixel, int zone) {
     std::map<Rgb8, std::uint64_t> counts;
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
-            if (zoneOfPixel[static_cast<std::size_t>(y * canvas.width() + x)] == zone) {
-                ++counts[toRgb8(canvas.at(x, y))];
+            if (zone_of_pixel[static_cast<std::size_t>(y * canvas.width() + x)] == zone) {
+                ++counts[to_rgb8(canvas.at(x, y))];
             }
         }
     }
@@ -31,7 +31,7 @@ std::vector<ColourCount> coloursOfZone(const Canvas& canvas, std::span<const int
     return colours;
 }
 
-int squaredDistance(Rgb8 a, Rgb8 b) {
+int squared_distance(Rgb8 a, Rgb8 b) {
     const int dr = a.r - b.r;
     const int dg = a.g - b.g;
     const int db = a.b - b.b;
@@ -39,13 +39,13 @@ int squaredDistance(Rgb8 a, Rgb8 b) {
 }
 
 // Nearest entry of the run; on a tie the lower index wins, keeping the result deterministic.
-std::uint8_t nearestEntry(const PaletteRun& run, Rgb8 colour) {
+std::uint8_t nearest_entry(const PaletteRun& run, Rgb8 colour) {
     std::size_t best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
+    int best_distance = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < run.colours.size(); ++i) {
-        const int distance = squaredDistance(run.colours[i], colour);
-        if (distance < bestDistance) {
-            bestDistance = distance;
+        const int distance = squared_distance(run.colours[i], colour);
+        if (distance < best_distance) {
+            best_distance = distance;
             best = i;
         }
     }
@@ -54,30 +54,31 @@ std::uint8_t nearestEntry(const PaletteRun& run, Rgb8 colour) {
 
 }  // namespace
 
-IndexedImage quantiseByZone(const Canvas& canvas, std::span<const int> zoneOfPixel,
-                            std::span<const std::size_t> entriesPerZone) {
-    if (std::accumulate(entriesPerZone.begin(), entriesPerZone.end(), std::size_t{0}) > transparentIndex) {
+IndexedImage quantise_by_zone(const Canvas& canvas, std::span<const int> zone_of_pixel,
+                              std::span<const std::size_t> entries_per_zone) {
+    if (std::accumulate(entries_per_zone.begin(), entries_per_zone.end(), std::size_t{0}) > transparent_index) {
         throw std::invalid_argument("zones ask for more colour-table entries than there are opaque ones");
     }
     IndexedImage image{canvas.width(), canvas.height(), {}, {}};
     std::vector<PaletteRun> runs;
     std::size_t next = 0;
-    for (std::size_t zone = 0; zone < entriesPerZone.size(); ++zone) {
-        PaletteRun run{next, medianCut(coloursOfZone(canvas, zoneOfPixel, static_cast<int>(zone)), entriesPerZone[zone])};
+    for (std::size_t zone = 0; zone < entries_per_zone.size(); ++zone) {
+        PaletteRun run{
+            next, median_cut(colours_of_zone(canvas, zone_of_pixel, static_cast<int>(zone)), entries_per_zone[zone])};
         std::copy(run.colours.begin(), run.colours.end(), image.palette.begin() + static_cast<std::ptrdiff_t>(next));
-        next += entriesPerZone[zone];
+        next += entries_per_zone[zone];
         runs.push_back(std::move(run));
     }
-    image.palette[transparentIndex] = {255, 255, 255};
+    image.palette[transparent_index] = {255, 255, 255};
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
-            const int zone = zoneOfPixel[static_cast<std::size_t>(y * canvas.width() + x)];
-            image.indices.push_back(zone == transparentZone
-                                        ? transparentIndex
-                                        : nearestEntry(runs.at(static_cast<std::size_t>(zone)), toRgb8(canvas.at(x, y))));
+            const int zone = zone_of_pixel[static_cast<std::size_t>(y * canvas.width() + x)];
+            image.indices.push_back(zone == transparent_zone ? transparent_index
+                                                             : nearest_entry(runs.at(static_cast<std::size_t>(zone)),
+                                                                             to_rgb8(canvas.at(x, y))));
         }
     }
     return image;
 }
 
-}  // namespace artgen
+}  // namespace velmora::artgen
