@@ -4,11 +4,11 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace art_test {
+namespace velmora::art_test {
 
-std::filesystem::path committedArt(const std::filesystem::path& name) { return std::filesystem::path(ART_DIR) / name; }
+std::filesystem::path committed_art(const std::filesystem::path& name) { return std::filesystem::path(ART_DIR) / name; }
 
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::runtime_error("cannot open " + path.string());
@@ -16,4 +16,4 @@ std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace art_test
+}  // namespace velmora::art_test

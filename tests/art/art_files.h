@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <vector>
 
-namespace art_test {
+namespace velmora::art_test {
 
 // The committed pictures, in the folder the build tells the tests about.
-std::filesystem::path committedArt(const std::filesystem::path& name);
+std::filesystem::path committed_art(const std::filesystem::path& name);
 
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path);
 
-}  // namespace art_test
+}  // namespace velmora::art_test

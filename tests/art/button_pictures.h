@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace art_test {
+namespace velmora::art_test {
 
 // A stored button picture and where its opaque button rectangle lies
 // (inclusive columns and rows, counted from 0 at the top-left pixel).
@@ -15,23 +15,23 @@ struct ButtonFile {
     int right;
     int bottom;
 
-    bool inButton(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    bool inBevel(int x, int y) const {
+    bool in_button(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool in_bevel(int x, int y) const {
         constexpr int bevel = 5;
-        return inButton(x, y) && !(x >= left + bevel && x <= right - bevel && y >= top + bevel && y <= bottom - bevel);
+        return in_button(x, y) && !(x >= left + bevel && x <= right - bevel && y >= top + bevel && y <= bottom - bevel);
     }
 };
 
 // A test name for a picture: its file name without extension and hyphen.
-inline std::string testNameOf(const ButtonFile& file) {
+inline std::string test_name_of(const ButtonFile& file) {
     std::string name = file.name.substr(0, file.name.find('.'));
     std::erase(name, '-');
     return name;
 }
 
-inline const ButtonFile calculateUp{"calculate-up.gif", 180, 90, 9, 14, 168, 80};
-inline const ButtonFile calculateDown{"calculate-down.gif", 180, 90, 9, 14, 168, 80};
-inline const ButtonFile exitUp{"exit-up.gif", 140, 90, 16, 13, 120, 72};
-inline const ButtonFile exitDown{"exit-down.gif", 140, 90, 16, 13, 120, 72};
+inline const ButtonFile calculate_up{"calculate-up.gif", 180, 90, 9, 14, 168, 80};
+inline const ButtonFile calculate_down{"calculate-down.gif", 180, 90, 9, 14, 168, 80};
+inline const ButtonFile exit_up{"exit-up.gif", 140, 90, 16, 13, 120, 72};
+inline const ButtonFile exit_down{"exit-down.gif", 140, 90, 16, 13, 120, 72};
 
-}  // namespace art_test
+}  // namespace velmora::art_test

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace art_test {
+namespace velmora::art_test {
 
 // Reads numbers from a byte buffer, refusing to run past its end, so that a
 // truncated or malformed file fails the test instead of reading garbage.
@@ -16,7 +16,7 @@ public:
 
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }
-    bool atEnd() const { return position_ == bytes_.size(); }
+    bool at_end() const { return position_ == bytes_.size(); }
 
     std::uint8_t u8() { return take(1)[0]; }
     std::uint16_t u16le() {
@@ -59,4 +59,4 @@ private:
     std::size_t position_ = 0;
 };
 
-}  // namespace art_test
+}  // namespace velmora::art_test

@@ -1,19 +1,19 @@
 #include "gif_file.h"
 
+#include <stdexcept>
+
 #include "byte_cursor.h"
 #include "lzw_decoder.h"
 
-#include <stdexcept>
-
-namespace art_test {
+namespace velmora::art_test {
 namespace {
 
-constexpr std::uint8_t extensionIntroducer = 0x21;
-constexpr std::uint8_t imageSeparator = 0x2C;
+constexpr std::uint8_t extension_introducer = 0x21;
+constexpr std::uint8_t image_separator = 0x2C;
 constexpr std::uint8_t trailer = 0x3B;
-constexpr std::uint8_t graphicControlLabel = 0xF9;
+constexpr std::uint8_t graphic_control_label = 0xF9;
 
-std::vector<std::uint8_t> readSubBlocks(ByteCursor& cursor) {
+std::vector<std::uint8_t> read_sub_blocks(ByteCursor& cursor) {
     std::vector<std::uint8_t> data;
     while (const std::uint8_t size = cursor.u8()) {
         const auto block = cursor.bytes(size);
@@ -22,7 +22,7 @@ std::vector<std::uint8_t> readSubBlocks(ByteCursor& cursor) {
     return data;
 }
 
-std::vector<Colour> readColourTable(ByteCursor& cursor, std::uint8_t packed) {
+std::vector<Colour> read_colour_table(ByteCursor& cursor, std::uint8_t packed) {
     std::vector<Colour> table(std::size_t{2} << (packed & 0x07));
     for (Colour& colour : table) {
         colour = {cursor.u8(), cursor.u8(), cursor.u8()};
@@ -30,24 +30,24 @@ std::vector<Colour> readColourTable(ByteCursor& cursor, std::uint8_t packed) {
     return table;
 }
 
-void readHeader(ByteCursor& cursor, GifFile& gif) {
+void read_header(ByteCursor& cursor, GifFile& gif) {
     const auto signature = cursor.bytes(6);
     gif.signature.assign(signature.begin(), signature.end());
     gif.width = cursor.u16le();
     gif.height = cursor.u16le();
     gif.packed = cursor.u8();
-    gif.backgroundIndex = cursor.u8();
-    gif.aspectRatio = cursor.u8();
+    gif.background_index = cursor.u8();
+    gif.aspect_ratio = cursor.u8();
     if (gif.packed & 0x80) {
-        gif.globalTable = readColourTable(cursor, gif.packed);
+        gif.global_table = read_colour_table(cursor, gif.packed);
     }
 }
 
-void readExtension(ByteCursor& cursor, GifFile& gif) {
+void read_extension(ByteCursor& cursor, GifFile& gif) {
     const std::uint8_t label = cursor.u8();
-    gif.extensionLabels.push_back(label);
-    const auto data = readSubBlocks(cursor);
-    if (label == graphicControlLabel) {
+    gif.extension_labels.push_back(label);
+    const auto data = read_sub_blocks(cursor);
+    if (label == graphic_control_label) {
         if (data.size() != 4) {
             throw std::runtime_error("graphic control extension of the wrong size");
         }
@@ -55,7 +55,7 @@ void readExtension(ByteCursor& cursor, GifFile& gif) {
     }
 }
 
-void readImage(ByteCursor& cursor, GifFile& gif) {
+void read_image(ByteCursor& cursor, GifFile& gif) {
     GifImage image;
     image.left = cursor.u16le();
     image.top = cursor.u16le();
@@ -63,30 +63,30 @@ void readImage(ByteCursor& cursor, GifFile& gif) {
     image.height = cursor.u16le();
     image.packed = cursor.u8();
     if (image.packed & 0x80) {
-        readColourTable(cursor, image.packed);
+        read_colour_table(cursor, image.packed);
     }
-    image.minimumCodeSize = cursor.u8();
-    image.indices = decodeGifLzw(image.minimumCodeSize, readSubBlocks(cursor));
+    image.minimum_code_size = cursor.u8();
+    image.indices = decode_gif_lzw(image.minimum_code_size, read_sub_blocks(cursor));
     gif.images.push_back(std::move(image));
 }
 
 }  // namespace
 
-GifFile parseGif(std::span<const std::uint8_t> bytes) {
+GifFile parse_gif(std::span<const std::uint8_t> bytes) {
     ByteCursor cursor(bytes);
     GifFile gif;
-    readHeader(cursor, gif);
+    read_header(cursor, gif);
     for (;;) {
         const std::uint8_t introducer = cursor.u8();
-        if (introducer == extensionIntroducer) {
-            gif.blockOrder.push_back('E');
-            readExtension(cursor, gif);
-        } else if (introducer == imageSeparator) {
-            gif.blockOrder.push_back('I');
-            readImage(cursor, gif);
+        if (introducer == extension_introducer) {
+            gif.block_order.push_back('E');
+            read_extension(cursor, gif);
+        } else if (introducer == image_separator) {
+            gif.block_order.push_back('I');
+            read_image(cursor, gif);
         } else if (introducer == trailer) {
-            gif.blockOrder.push_back(';');
-            gif.bytesAfterTrailer = !cursor.atEnd();
+            gif.block_order.push_back(';');
+            gif.bytes_after_trailer = !cursor.at_end();
             return gif;
         } else {
             throw std::runtime_error("unknown GIF block");
@@ -94,4 +94,4 @@ GifFile parseGif(std::span<const std::uint8_t> bytes) {
     }
 }
 
-}  // namespace art_test
+}  // namespace velmora::art_test

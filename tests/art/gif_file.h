@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace art_test {
+namespace velmora::art_test {
 
 struct Colour {
     std::uint8_t r{};
@@ -18,7 +18,7 @@ struct Colour {
 struct GifGraphicControl {
     std::uint8_t packed{};  // reserved, disposal method, user input flag, transparent flag
     std::uint16_t delay{};
-    std::uint8_t transparentIndex{};
+    std::uint8_t transparent_index{};
 };
 
 struct GifImage {
@@ -27,7 +27,7 @@ struct GifImage {
     std::uint16_t width{};
     std::uint16_t height{};
     std::uint8_t packed{};  // local table flag, interlace flag, sort flag, local table size
-    std::uint8_t minimumCodeSize{};
+    std::uint8_t minimum_code_size{};
     std::vector<std::uint8_t> indices;  // decoded, row by row
 };
 
@@ -37,19 +37,21 @@ struct GifFile {
     std::uint16_t width{};
     std::uint16_t height{};
     std::uint8_t packed{};  // global table flag, colour resolution, sort flag, table size
-    std::uint8_t backgroundIndex{};
-    std::uint8_t aspectRatio{};
-    std::vector<Colour> globalTable;
-    std::vector<std::uint8_t> extensionLabels;  // every extension, in file order
+    std::uint8_t background_index{};
+    std::uint8_t aspect_ratio{};
+    std::vector<Colour> global_table;
+    std::vector<std::uint8_t> extension_labels;  // every extension, in file order
     std::vector<GifGraphicControl> controls;
     std::vector<GifImage> images;
-    std::vector<char> blockOrder;  // 'E' extension, 'I' image, ';' trailer
-    bool bytesAfterTrailer = false;
+    std::vector<char> block_order;  // 'E' extension, 'I' image, ';' trailer
+    bool bytes_after_trailer = false;
 
-    std::uint8_t indexAt(int x, int y) const { return images.at(0).indices.at(static_cast<std::size_t>(y * width + x)); }
-    Colour colourAt(int x, int y) const { return globalTable.at(indexAt(x, y)); }
+    std::uint8_t index_at(int x, int y) const {
+        return images.at(0).indices.at(static_cast<std::size_t>(y * width + x));
+    }
+    Colour colour_at(int x, int y) const { return global_table.at(index_at(x, y)); }
 };
 
-GifFile parseGif(std::span<const std::uint8_t> bytes);
+GifFile parse_gif(std::span<const std::uint8_t> bytes);
 
-}  // namespace art_test
+}  // namespace velmora::art_test

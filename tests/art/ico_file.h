@@ -1,44 +1,44 @@
 #pragma once
 
-#include "gif_file.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
 
-namespace art_test {
+#include "gif_file.h"
+
+namespace velmora::art_test {
 
 struct IcoDirectoryEntry {
     std::uint8_t width{};
     std::uint8_t height{};
-    std::uint8_t colourCount{};
+    std::uint8_t colour_count{};
     std::uint8_t reserved{};
     std::uint16_t planes{};
-    std::uint16_t bitCount{};
-    std::uint32_t bytesInResource{};
-    std::uint32_t imageOffset{};
+    std::uint16_t bit_count{};
+    std::uint32_t bytes_in_resource{};
+    std::uint32_t image_offset{};
 };
 
 // One image of an icon: a device-independent bitmap with its AND mask.
 struct IcoBitmap {
-    std::uint32_t headerSize{};
+    std::uint32_t header_size{};
     std::int32_t width{};
     std::int32_t height{};  // twice the icon height: colour bits and mask
     std::uint16_t planes{};
-    std::uint16_t bitCount{};
+    std::uint16_t bit_count{};
     std::uint32_t compression{};
-    std::uint32_t imageSize{};
-    std::uint32_t coloursUsed{};
+    std::uint32_t image_size{};
+    std::uint32_t colours_used{};
     std::vector<Colour> palette;
-    std::vector<std::uint8_t> paletteReserved;  // the fourth byte of each entry
-    std::vector<std::uint8_t> colourBits;       // bottom row first, rows padded to 32 bits
-    std::vector<std::uint8_t> maskBits;         // likewise, 1 bit per pixel
-    std::size_t endOffset{};
+    std::vector<std::uint8_t> palette_reserved;  // the fourth byte of each entry
+    std::vector<std::uint8_t> colour_bits;       // bottom row first, rows padded to 32 bits
+    std::vector<std::uint8_t> mask_bits;         // likewise, 1 bit per pixel
+    std::size_t end_offset{};
 
-    int iconHeight() const { return height / 2; }
+    int icon_height() const { return height / 2; }
     // Both take the top row as y = 0, as the picture is seen.
-    std::uint8_t indexAt(int x, int y) const;
-    bool transparentAt(int x, int y) const;
+    std::uint8_t index_at(int x, int y) const;
+    bool transparent_at(int x, int y) const;
 };
 
 struct IcoFile {
@@ -46,12 +46,12 @@ struct IcoFile {
     std::uint16_t type{};
     std::vector<IcoDirectoryEntry> entries;
     std::vector<IcoBitmap> bitmaps;
-    std::size_t fileSize{};
+    std::size_t file_size{};
 };
 
 // Padded bytes per stored row of a bitmap `width` pixels wide at `bits` per pixel.
-int dibRowBytes(int width, int bits);
+int dib_row_bytes(int width, int bits);
 
-IcoFile parseIco(std::span<const std::uint8_t> bytes);
+IcoFile parse_ico(std::span<const std::uint8_t> bytes);
 
-}  // namespace art_test
+}  // namespace velmora::art_test

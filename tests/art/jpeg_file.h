@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace art_test {
+namespace velmora::art_test {
 
 // One marker of a JPEG file with the bytes of its segment (length field excluded).
 struct JpegSegment {
@@ -16,22 +16,22 @@ struct JpegSegment {
 // start-of-scan is skipped, markers inside it (restart markers) are recorded.
 struct JpegFile {
     std::vector<JpegSegment> segments;
-    bool bytesAfterEnd = false;
+    bool bytes_after_end = false;
 
     std::vector<std::uint8_t> markers() const;
-    std::vector<const JpegSegment*> withMarker(std::uint8_t marker) const;
+    std::vector<const JpegSegment*> with_marker(std::uint8_t marker) const;
 };
 
 namespace jpeg_marker {
-inline constexpr std::uint8_t startOfImage = 0xD8;
-inline constexpr std::uint8_t endOfImage = 0xD9;
-inline constexpr std::uint8_t jfifApplication = 0xE0;
-inline constexpr std::uint8_t quantisationTable = 0xDB;
-inline constexpr std::uint8_t baselineFrame = 0xC0;
-inline constexpr std::uint8_t huffmanTable = 0xC4;
-inline constexpr std::uint8_t startOfScan = 0xDA;
+inline constexpr std::uint8_t start_of_image = 0xD8;
+inline constexpr std::uint8_t end_of_image = 0xD9;
+inline constexpr std::uint8_t jfif_application = 0xE0;
+inline constexpr std::uint8_t quantisation_table = 0xDB;
+inline constexpr std::uint8_t baseline_frame = 0xC0;
+inline constexpr std::uint8_t huffman_table = 0xC4;
+inline constexpr std::uint8_t start_of_scan = 0xDA;
 }  // namespace jpeg_marker
 
-JpegFile parseJpeg(std::span<const std::uint8_t> bytes);
+JpegFile parse_jpeg(std::span<const std::uint8_t> bytes);
 
-}  // namespace art_test
+}  // namespace velmora::art_test

@@ -3,11 +3,11 @@
 #include <optional>
 #include <stdexcept>
 
-namespace art_test {
+namespace velmora::art_test {
 namespace {
 
-constexpr int maximumCodeSize = 12;
-constexpr std::size_t maximumTableSize = 1U << maximumCodeSize;
+constexpr int maximum_code_size = 12;
+constexpr std::size_t maximum_table_size = 1U << maximum_code_size;
 
 class BitReader {
 public:
@@ -32,10 +32,10 @@ private:
 
 class CodeTable {
 public:
-    explicit CodeTable(int minimumCodeSize) : roots_(1U << minimumCodeSize) { reset(); }
+    explicit CodeTable(int minimum_code_size) : roots_(1U << minimum_code_size) { reset(); }
 
-    unsigned clearCode() const { return roots_; }
-    unsigned endCode() const { return roots_ + 1; }
+    unsigned clear_code() const { return roots_; }
+    unsigned end_code() const { return roots_ + 1; }
     std::size_t size() const { return entries_.size(); }
     const std::vector<std::uint8_t>& at(unsigned code) const { return entries_.at(code); }
 
@@ -46,7 +46,7 @@ public:
         }
     }
     void add(std::vector<std::uint8_t> entry) {
-        if (entries_.size() < maximumTableSize) {
+        if (entries_.size() < maximum_table_size) {
             entries_.push_back(std::move(entry));
         }
     }
@@ -63,20 +63,20 @@ std::vector<std::uint8_t> extended(std::vector<std::uint8_t> entry, std::uint8_t
 
 }  // namespace
 
-std::vector<std::uint8_t> decodeGifLzw(int minimumCodeSize, std::span<const std::uint8_t> data) {
-    CodeTable table(minimumCodeSize);
+std::vector<std::uint8_t> decode_gif_lzw(int minimum_code_size, std::span<const std::uint8_t> data) {
+    CodeTable table(minimum_code_size);
     BitReader reader(data);
-    int codeSize = minimumCodeSize + 1;
+    int code_size = minimum_code_size + 1;
     std::optional<unsigned> previous;
     std::vector<std::uint8_t> output;
-    while (const auto code = reader.read(codeSize)) {
-        if (*code == table.clearCode()) {
+    while (const auto code = reader.read(code_size)) {
+        if (*code == table.clear_code()) {
             table.reset();
-            codeSize = minimumCodeSize + 1;
+            code_size = minimum_code_size + 1;
             previous.reset();
             continue;
         }
-        if (*code == table.endCode()) {
+        if (*code == table.end_code()) {
             return output;
         }
         std::vector<std::uint8_t> entry;
@@ -93,11 +93,11 @@ std::vector<std::uint8_t> decodeGifLzw(int minimumCodeSize, std::span<const std:
         }
         output.insert(output.end(), entry.begin(), entry.end());
         previous = *code;
-        if (table.size() == (1U << codeSize) && codeSize < maximumCodeSize) {
-            ++codeSize;
+        if (table.size() == (1U << code_size) && code_size < maximum_code_size) {
+            ++code_size;
         }
     }
     throw std::runtime_error("LZW stream without an end code");
 }
 
-}  // namespace art_test
+}  // namespace velmora::art_test

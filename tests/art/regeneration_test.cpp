@@ -1,5 +1,3 @@
-#include "art_files.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,11 +5,13 @@
 #include <string>
 #include <unistd.h>
 
-namespace art_test {
+#include "art_files.h"
+
+namespace velmora::art_test {
 namespace {
 
-const char* const pictureNames[] = {"background.jpg",   "app.ico",     "calculate-up.gif",
-                                    "calculate-down.gif", "exit-up.gif", "exit-down.gif"};
+const char* const picture_names[] = {"background.jpg",     "app.ico",     "calculate-up.gif",
+                                     "calculate-down.gif", "exit-up.gif", "exit-down.gif"};
 
 // A fresh folder that is removed again when the test ends.
 class TemporaryFolder {
@@ -42,15 +42,15 @@ TEST(Regeneration, ArtgenReproducesTheCommittedPicturesByteForByte) {
     const TemporaryFolder folder;
     const std::string command = std::string("'") + ARTGEN_PATH + "' '" + folder.path().string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const char* name : pictureNames) {
-        EXPECT_EQ(readBytes(folder.path() / name), readBytes(committedArt(name))) << name << " differs";
+    for (const char* name : picture_names) {
+        EXPECT_EQ(read_bytes(folder.path() / name), read_bytes(committed_art(name))) << name << " differs";
     }
     std::size_t written = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         ++written;
     }
-    EXPECT_EQ(written, std::size(pictureNames)) << "artgen wrote files that are not committed";
+    EXPECT_EQ(written, std::size(picture_names)) << "artgen wrote files that are not committed";
 }
 
 }  // namespace
-}  // namespace art_test
+}  // namespace velmora::art_test
