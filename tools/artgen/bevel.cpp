@@ -13,7 +13,7 @@ Rgb shade_at_depth(const EdgeShade& edge, int depth) {
 Rgb bevel_colour(const BevelShades& shades, PixelRect button, int x, int y) {
     const std::array<int, 4> depths{y - button.top, x - button.left, button.bottom - y, button.right - x};
     const std::array<const EdgeShade*, 4> edges{&shades.top, &shades.left, &shades.bottom, &shades.right};
-    const int depth = *std::min_element(depths.begin(), depths.end());
+    const int depth = std::ranges::min(depths);
     Rgb sum{};
     int meeting = 0;
     for (std::size_t i = 0; i < edges.size(); ++i) {

@@ -16,8 +16,6 @@ constexpr int band_last_ring = 2;
 constexpr int inner_line_ring = 3;
 constexpr int shadow_offset = 2;
 
-std::size_t at(int x, int y) { return static_cast<std::size_t>(y * icon_size + x); }
-
 // The outermost corner pixels are left out so the frame's corners look rounded.
 bool is_cut_corner(const PixelRect& box, int x, int y) {
     const bool at_side = x == box.left || x == box.right;
@@ -46,7 +44,7 @@ ClockPart frame_part(const PixelRect& box, int x, int y) {
     return ring == inner_line_ring ? ClockPart::inner_line : ClockPart::dial;
 }
 
-void mark(ClockGrid& grid, int x, int y) { grid[at(x, y)] = ClockPart::mark; }
+void mark(ClockGrid& grid, int x, int y) { grid[icon_pixel(x, y)] = ClockPart::mark; }
 
 // Hands from the centre: up to 12 (7 with a tail of 3), right to 3 (6 with a
 // tail of 2) and down-left towards half past seven (7 each way, tail 2).
@@ -83,7 +81,7 @@ ClockGrid draw_clock(int top) {
     ClockGrid grid{};
     for (int y = 0; y < icon_size; ++y) {
         for (int x = 0; x < icon_size; ++x) {
-            grid[at(x, y)] = frame_part(frame, x, y);
+            grid[icon_pixel(x, y)] = frame_part(frame, x, y);
         }
     }
     const int dial_inset = inner_line_ring + 1;
@@ -99,9 +97,9 @@ ClockGrid with_shadow(const ClockGrid& clock) {
     ClockGrid shaded = clock;
     for (int y = shadow_offset; y < icon_size; ++y) {
         for (int x = shadow_offset; x < icon_size; ++x) {
-            if (clock[at(x, y)] == ClockPart::none &&
-                clock[at(x - shadow_offset, y - shadow_offset)] != ClockPart::none) {
-                shaded[at(x, y)] = ClockPart::shadow;
+            if (clock[icon_pixel(x, y)] == ClockPart::none &&
+                clock[icon_pixel(x - shadow_offset, y - shadow_offset)] != ClockPart::none) {
+                shaded[icon_pixel(x, y)] = ClockPart::shadow;
             }
         }
     }

@@ -11,7 +11,7 @@ namespace velmora::artgen {
 // icon gives the parts its own colours.
 enum class ClockPart : std::uint8_t { none, outline, band_lit, band_shaded, inner_line, dial, mark, shadow };
 
-using ClockGrid = std::array<ClockPart, icon_size * icon_size>;
+using ClockGrid = std::array<ClockPart, icon_pixel_count>;
 
 // The square wall clock at three o'clock, its frame starting at row `top`.
 ClockGrid draw_clock(int top);

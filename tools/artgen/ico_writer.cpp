@@ -84,14 +84,13 @@ void append_bitmap(std::vector<std::uint8_t>& out, const IconImage& image) {
     // Bottom-up: the last row of the picture is stored first.
     for (int y = icon_size - 1; y >= 0; --y) {
         append_packed_row(out, image.bits_per_pixel, [&](int x) {
-            const auto at = static_cast<std::size_t>(y * icon_size + x);
+            const std::size_t at = icon_pixel(x, y);
             // Transparent pixels carry colour 0 so that the screen shows through unchanged.
             return image.transparent[at] ? 0 : image.indices[at];
         });
     }
     for (int y = icon_size - 1; y >= 0; --y) {
-        append_packed_row(
-            out, 1, [&](int x) { return image.transparent[static_cast<std::size_t>(y * icon_size + x)] ? 1 : 0; });
+        append_packed_row(out, 1, [&](int x) { return image.transparent[icon_pixel(x, y)] ? 1 : 0; });
     }
 }
 

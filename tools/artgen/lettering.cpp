@@ -1,5 +1,6 @@
 #include "tools/artgen/lettering.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace velmora::artgen {
@@ -11,7 +12,7 @@ VerticalScale measure_heights(Typeface& typeface, const WordLayout& layout) {
     const auto round = typeface.glyph_extent(U'o');
     const FontHeights heights{static_cast<double>(round.bottom), static_cast<double>(typeface.glyph_extent(U'x').top),
                               static_cast<double>(round.top), static_cast<double>(typeface.glyph_extent(U'H').top)};
-    return VerticalScale(heights, layout.x_height, layout.cap_height);
+    return {heights, layout.x_height, layout.cap_height};
 }
 
 int ink_width(Typeface& typeface, std::string_view word, const LineGeometry& geometry, int width, int height) {
@@ -52,7 +53,10 @@ AlphaMap render_fitted_word(Typeface& typeface, std::string_view word, const Wor
     const AlphaMap coverage = typeface.render_line(word, geometry, width, height);
     // The pen starts at the wanted column, but the first letter's side bearing
     // moves the ink right; move the finished word back by whole pixels.
-    const auto ink = coverage.ink_bounds();
+    const std::optional<PixelRect> ink = coverage.ink_bounds();
+    if (!ink) {
+        throw std::runtime_error("the fitted word left no ink");
+    }
     return coverage.shifted(layout.left - ink->left, 0);
 }
 

@@ -79,7 +79,7 @@ std::optional<std::size_t> box_to_split(const std::vector<Box>& boxes, std::span
 // Sorts the box along its widest channel and cuts it where half its pixels lie on each side.
 std::size_t split_point(std::span<ColourCount> box) {
     const Channel channel = widest_channel(box);
-    std::sort(box.begin(), box.end(), [channel](const ColourCount& a, const ColourCount& b) {
+    std::ranges::sort(box, [channel](const ColourCount& a, const ColourCount& b) {
         if (a.colour.*channel != b.colour.*channel) {
             return a.colour.*channel < b.colour.*channel;
         }
@@ -105,8 +105,7 @@ Rgb8 weighted_mean(std::span<const ColourCount> box) {
 }  // namespace
 
 std::vector<Rgb8> median_cut(std::vector<ColourCount> colours, std::size_t max_entries) {
-    std::sort(colours.begin(), colours.end(),
-              [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
+    std::ranges::sort(colours, [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
     std::vector<Box> boxes;
     if (!colours.empty() && max_entries > 0) {
         boxes.push_back({0, colours.size()});
@@ -122,6 +121,7 @@ std::vector<Rgb8> median_cut(std::vector<ColourCount> colours, std::size_t max_e
         boxes.push_back({cut, box.end});
     }
     std::vector<Rgb8> palette;
+    palette.reserve(boxes.size());
     for (const Box& box : boxes) {
         palette.push_back(weighted_mean(std::span<const ColourCount>(colours).subspan(box.begin, box.end - box.begin)));
     }
