@@ -76,7 +76,7 @@ AlphaMap AlphaMap::amplified(double gain) const {
     return result;
 }
 
-void AlphaMap::paint_onto(Canvas& canvas, Rgb colour) const {
+void AlphaMap::paint_onto(Canvas& canvas, const Rgb& colour) const {
     for (int y = 0; y < std::min(height_, canvas.height()); ++y) {
         for (int x = 0; x < std::min(width_, canvas.width()); ++x) {
             const double alpha = at(x, y);

@@ -31,7 +31,7 @@ public:
     AlphaMap amplified(double gain) const;
 
     // Lays `colour` over the canvas wherever this map has coverage.
-    void paint_onto(Canvas& canvas, Rgb colour) const;
+    void paint_onto(Canvas& canvas, const Rgb& colour) const;
 
 private:
     std::size_t index(int x, int y) const;

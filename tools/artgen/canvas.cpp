@@ -4,7 +4,7 @@
 
 namespace velmora::artgen {
 
-Canvas::Canvas(int width, int height, Rgb fill)
+Canvas::Canvas(int width, int height, const Rgb& fill)
     : width_(width),
       height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
@@ -13,7 +13,7 @@ Canvas::Canvas(int width, int height, Rgb fill)
     }
 }
 
-void Canvas::blend(int x, int y, Rgb colour, double opacity) {
+void Canvas::blend(int x, int y, const Rgb& colour, double opacity) {
     Rgb& pixel = at(x, y);
     pixel = mix(pixel, colour, opacity);
 }

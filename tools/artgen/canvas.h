@@ -12,7 +12,7 @@ namespace velmora::artgen {
 // rounded and stored in its file format.
 class Canvas {
 public:
-    Canvas(int width, int height, Rgb fill = {});
+    Canvas(int width, int height, const Rgb& fill = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -22,7 +22,7 @@ public:
     const Rgb& at(int x, int y) const { return pixels_[index(x, y)]; }
 
     // Lays `colour` over the pixel with the given opacity (0 keeps the pixel, 1 replaces it).
-    void blend(int x, int y, Rgb colour, double opacity);
+    void blend(int x, int y, const Rgb& colour, double opacity);
 
 private:
     std::size_t index(int x, int y) const;

@@ -30,7 +30,7 @@ constexpr Rgb hex_colour(std::uint32_t rgb) {
 }
 
 // Linear blend: t = 0 gives `from`, t = 1 gives `to`.
-constexpr Rgb mix(Rgb from, Rgb to, double t) {
+constexpr Rgb mix(const Rgb& from, const Rgb& to, double t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t};
 }
 
@@ -38,7 +38,7 @@ inline std::uint8_t to_byte(double channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 255.0)));
 }
 
-inline Rgb8 to_rgb8(Rgb colour) { return {to_byte(colour.r), to_byte(colour.g), to_byte(colour.b)}; }
+inline Rgb8 to_rgb8(const Rgb& colour) { return {to_byte(colour.r), to_byte(colour.g), to_byte(colour.b)}; }
 
 constexpr Rgb to_rgb(Rgb8 colour) { return {double(colour.r), double(colour.g), double(colour.b)}; }
 

@@ -2,7 +2,7 @@
 
 namespace velmora::artgen {
 
-void fill_vertical_gradient(Canvas& canvas, PixelRect area, Rgb top, Rgb bottom) {
+void fill_vertical_gradient(Canvas& canvas, PixelRect area, const Rgb& top, const Rgb& bottom) {
     const int steps = area.height() > 1 ? area.height() - 1 : 1;
     for (int y = area.top; y <= area.bottom; ++y) {
         const Rgb colour = mix(top, bottom, static_cast<double>(y - area.top) / steps);

@@ -47,7 +47,7 @@ void paint_shape(Canvas& canvas, PixelRect area, const Inside& inside, const Sha
     }
 }
 
-inline auto solid(Rgb colour) {
+inline auto solid(const Rgb& colour) {
     return [colour](double, double) { return Paint{colour, 1.0}; };
 }
 

@@ -42,7 +42,7 @@ Paint gloss_shade(double, double y) {
 }
 
 template <class Inside>
-void paint_in(Canvas& canvas, const Inside& inside, Rgb colour) {
+void paint_in(Canvas& canvas, const Inside& inside, const Rgb& colour) {
     paint_shape(canvas, head_area, inside, solid(colour));
 }
 
