@@ -4,6 +4,7 @@
 #include <array>
 #include <gif_lib.h>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -13,9 +14,15 @@ namespace {
 constexpr int bits_per_primary = 8;
 constexpr int background_index = 0;
 
+// giflib is C, so no exception may leave this callback: a failed append is reported as a short
+// write, which giflib turns into an error that check() raises.
 int append_to_vector(GifFileType* gif, const GifByteType* data, int length) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
-    bytes->insert(bytes->end(), data, data + length);
+    try {
+        bytes->insert(bytes->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return length;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -10,6 +11,15 @@ namespace velmora::artgen {
 namespace {
 
 constexpr int quality = 85;
+
+// libjpeg's handler must not return, and an exception must not unwind through its C frames; a
+// generator run at build time can simply stop, as long as it says why and fails the build.
+[[noreturn]] void stop_on_jpeg_error(j_common_ptr info) {
+    char message[JMSG_LENGTH_MAX]{};
+    info->err->format_message(info, message);
+    std::cerr << "artgen: JPEG: " << message << '\n';
+    std::exit(EXIT_FAILURE);
+}
 
 void configure(jpeg_compress_struct& info, const Canvas& canvas) {
     info.image_width = static_cast<JDIMENSION>(canvas.width());
@@ -53,12 +63,11 @@ void write_rows(jpeg_compress_struct& info, const Canvas& canvas) {
 
 }  // namespace
 
-// libjpeg reports errors through its default handler, which prints the reason
-// and ends the program: fine for a generator run at build time.
 std::vector<std::uint8_t> encode_jpeg(const Canvas& canvas) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
+    errors.error_exit = stop_on_jpeg_error;
     jpeg_create_compress(&info);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
