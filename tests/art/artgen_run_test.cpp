@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "art_files.h"
+
+namespace velmora::art_test {
+namespace {
+
+const char* const picture_names[] = {"background.jpg",     "app.ico",     "calculate-up.gif",
+                                     "calculate-down.gif", "exit-up.gif", "exit-down.gif"};
+
+// A fresh folder that is removed again when the test ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "artgen-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct Run {
+    int status;  // the exit status, or -1 if artgen did not exit normally
+    std::string errors;
+};
+
+Run run_artgen(const std::filesystem::path& output) {
+    const TemporaryFolder scratch;
+    const std::filesystem::path errors = scratch.path() / "errors";
+    const std::string command =
+        std::string("'") + ARTGEN_PATH + "' '" + output.string() + "' 2>'" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ostringstream text;
+    text << std::ifstream(errors).rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+// The committed pictures are exactly what the generator draws today: nobody
+// edited them by hand, and the generator depends on no clock, seed or locale.
+TEST(Regeneration, ArtgenReproducesTheCommittedPicturesByteForByte) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(run_artgen(folder.path()).status, 0);
+    for (const char* name : picture_names) {
+        EXPECT_EQ(read_bytes(folder.path() / name), read_bytes(committed_art(name))) << name << " differs";
+    }
+    std::size_t written = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        ++written;
+    }
+    EXPECT_EQ(written, std::size(picture_names)) << "artgen wrote files that are not committed";
+}
+
+// When a picture cannot be written, artgen must fail the build and say which file and why, rather
+// than leave a missing or half-written picture behind unnoticed.
+testing::AssertionResult failed_saying(const Run& run, const std::string& reason) {
+    if (run.status != EXIT_FAILURE) {
+        return testing::AssertionFailure() << "exit status " << run.status << ", standard error: " << run.errors;
+    }
+    if (!run.errors.starts_with("artgen: ") || !run.errors.contains(reason)) {
+        return testing::AssertionFailure() << "standard error: " << run.errors;
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(ArtgenWriteFailure, OutputFolderUnderAFile) {
+    const TemporaryFolder scratch;
+    std::ofstream(scratch.path() / "file").put('x');
+    EXPECT_TRUE(failed_saying(run_artgen(scratch.path() / "file" / "art"), "Not a directory"));
+}
+
+TEST(ArtgenWriteFailure, PictureNameTakenByAFolder) {
+    const TemporaryFolder scratch;
+    std::filesystem::create_directory(scratch.path() / "background.jpg");
+    EXPECT_TRUE(failed_saying(run_artgen(scratch.path()), "background.jpg: Is a directory"));
+}
+
+// The icon's few kilobytes fit in the stream's buffer, so the full disk shows only when it is closed.
+TEST(ArtgenWriteFailure, FullDiskLeavesNoHalfWrittenPicture) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    }
+    const TemporaryFolder scratch;
+    std::filesystem::create_symlink("/dev/full", scratch.path() / "app.ico");
+    EXPECT_TRUE(failed_saying(run_artgen(scratch.path()), "app.ico: No space left on device"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch.path() / "app.ico")));
+}
+
+}  // namespace
+}  // namespace velmora::art_test
