@@ -20,7 +20,7 @@ void write_file(const std::filesystem::path& path, const std::vector<std::uint8_
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const int write_error = errno;
-    // fwrite only buffers what is smaller than the buffer: a full disk often shows first at fclose.
+    // A small file stays in stdio's buffer until fclose, so a full disk often shows only there.
     const bool closed = std::fclose(file) == 0;
     const int close_error = errno;
     if (!written || !closed) {

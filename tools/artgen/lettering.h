@@ -17,8 +17,9 @@ struct WordLayout {
 // Sizes the font from the measured bounding boxes of 'H', 'x' and 'o' so that
 // the capitals are exactly `cap_height` and the lower-case letters `x_height`
 // pixels tall (no single uniform size gives both: the font's x-height is a
-// little over 3/4 of its cap height, 14/19 a little under), then scales the word horizontally so that its ink spans
-// exactly the layout's columns. Returns the antialiased coverage.
+// little over 3/4 of its cap height, 14/19 a little under), then scales the
+// word horizontally so that its ink spans exactly the layout's columns.
+// Returns the antialiased coverage.
 AlphaMap render_fitted_word(Typeface& typeface, std::string_view word, const WordLayout& layout, int width, int height);
 
 }  // namespace velmora::artgen

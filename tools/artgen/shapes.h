@@ -22,7 +22,6 @@ struct Ellipse {
     Ellipse grown(double by) const { return shrunk(-by); }
 };
 
-// Distance from a point to the segment (ax, ay)-(bx, by).
 inline double distance_to_segment(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax;
     const double dy = by - ay;
