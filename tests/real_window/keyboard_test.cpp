@@ -1,6 +1,8 @@
 // The keyboard as a person uses it: it starts on the hour list, and Tab moves between the two lists.
 #include <X11/keysym.h>
 
+#include <vector>
+
 #include "real_window_fixture.h"
 
 namespace velmora::real_window {

@@ -20,6 +20,8 @@ namespace velmora::real_window {
 
 namespace {
 
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+
 // A window can vanish between two requests (the program may just have ended); the tests judge by
 // what they read, so an X error is no reason to end the test process as Xlib's default would.
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
@@ -88,8 +90,6 @@ XSession::XSession(const std::string& program) {
     start_program(program);
     wait_for_settled_window();
 }
-
-void XSession::fail(const std::string& what) { throw std::runtime_error(what); }
 
 void XSession::start_display() {
     // The server picks a free display itself and writes its number down the pipe.

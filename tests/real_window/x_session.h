@@ -102,7 +102,6 @@ private:
     std::optional<XId> find_program_window() const;
     void wait_for_settled_window();
     std::string describe_screen();
-    [[noreturn]] void fail(const std::string& what);
     void sync() const;
     void fake_key(XId key_symbol, bool down) const;
 
