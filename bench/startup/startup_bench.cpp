@@ -1,18 +1,19 @@
 // Start-up of velmora against a bare Qt window with the same plain widgets: the time from spawning
-// each program to its first painted frame, and its resident memory right then, over pairs of runs
-// on one virtual display with a window manager. Prints each pair, the medians and the median of
-// the pairwise ratios.
+// each program to its first painted frame, the processor time and resident memory it has used by
+// then, over pairs of runs in one virtual desktop session. Prints each pair, the medians and the
+// median of the pairwise ratios.
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "first_frame.h"
@@ -102,6 +103,14 @@ Pair run_pair(FirstFrameWatch& watch, const Command& program, const Command& ref
     return pair;
 }
 
+// The machine's load average over the last minute, from /proc/loadavg, or -1.
+double load_average() {
+    std::ifstream file("/proc/loadavg");
+    double load = -1;
+    file >> load;
+    return load;
+}
+
 std::string label(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 const char* verdict(double ratio) { return ratio <= target_ratio ? "met" : "MISSED"; }
@@ -166,6 +175,10 @@ int run(const Options& options) {
         "Start-up to the first painted frame on Xvfb %s with openbox and a session bus: %d pairs after %d warm-up "
         "pairs\n",
         desktop.display_name().c_str(), options.pairs, options.warm_up_pairs);
+    // Other work on the machine stretches and scatters the wall times far more than the processor
+    // times; the load says how much to trust them.
+    std::printf("load average at the start: %.2f on %u processors\n", load_average(),
+                std::thread::hardware_concurrency());
     std::fflush(stdout);
     for (int i = 0; i < options.warm_up_pairs; ++i) run_pair(watch, program, reference, i);
     std::vector<Pair> pairs;
