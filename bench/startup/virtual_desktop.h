@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     // What a program started in the session finds in its environment: DISPLAY,
     // DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR.
     std::vector<std::string> environment() const;
+
+    // The session's runtime directory, removed with everything in it when the session ends.
+    std::filesystem::path runtime_directory() const { return runtime_directory_; }
 
 private:
     void make_runtime_directory();

@@ -18,8 +18,8 @@ lint_packages=(clang-tidy-19 cppcheck)
 virtual_display_packages=(xvfb xauth openbox imagemagick x11-utils)
 
 # What the benchmarks in bench/ need: Google Benchmark, and for the start-up benchmark a desktop
-# session of its own (Xvfb, openbox, a session bus) and the X DAMAGE headers.
-bench_packages=(libbenchmark-dev libx11-dev libxdamage-dev xvfb openbox dbus-daemon)
+# session of its own (Xvfb, openbox, a session bus), the X DAMAGE headers, and callgrind.
+bench_packages=(libbenchmark-dev libx11-dev libxdamage-dev xvfb openbox dbus-daemon valgrind)
 
 missing_packages() {
   local package
