@@ -17,6 +17,10 @@ lint_packages=(clang-tidy-19 cppcheck)
 # What showing the window without a display of one's own needs.
 virtual_display_packages=(xvfb xauth openbox imagemagick x11-utils)
 
+# What meeting the real window as a screen reader does needs: the accessibility bus and its
+# registry, a session bus to find it on, and Debian's Python bindings to drive it.
+accessibility_packages=(at-spi2-core dbus-daemon python3-pyatspi)
+
 # What the benchmarks in bench/ need: Google Benchmark, and for the start-up benchmark a desktop
 # session of its own (Xvfb, openbox, a session bus), the X DAMAGE headers, and callgrind.
 bench_packages=(libbenchmark-dev libx11-dev libxdamage-dev xvfb openbox dbus-daemon valgrind)
@@ -63,6 +67,15 @@ start_virtual_display() {
   rm -f "$display_file"
   openbox >/dev/null 2>&1 &
   window_manager_pid=$!
+  # openbox names itself on the root window a moment before it takes windows in hand, and a window
+  # mapped in between is lost; so wait for the name, then a little longer.
+  tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ $tries -ge 100 ] && { echo "The window manager did not start." >&2; return 1; }
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  sleep 0.5
 }
 
 stop_virtual_display() {
