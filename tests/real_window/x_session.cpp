@@ -83,11 +83,11 @@ XSession::PrivateDirectory::~PrivateDirectory() {
     std::filesystem::remove_all(path, ignored);
 }
 
-XSession::XSession(const std::string& program) {
+XSession::XSession(const std::string& program, std::vector<std::string> extra_environment) {
     XSetErrorHandler(ignore_x_error);
     start_display();
     start_window_manager();
-    start_program(program);
+    start_program(program, std::move(extra_environment));
     wait_for_settled_window();
 }
 
@@ -160,8 +160,9 @@ void XSession::start_window_manager() {
     if (!wait_until([&] { return !managed(); })) fail("openbox did not let go of a closed window");
 }
 
-void XSession::start_program(const std::string& program) {
+void XSession::start_program(const std::string& program, std::vector<std::string> extra_environment) {
     auto environment = environment_without(foreign_variables);
+    environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
     environment.push_back("DISPLAY=" + display_name_);
     environment.push_back("XDG_RUNTIME_DIR=" + directory_.path.string());
     program_.emplace(ChildProcess::Options{

@@ -53,7 +53,8 @@ class XSession {
 public:
     // Returns once the program's window is mapped, framed and painted, and has settled; throws with
     // what went wrong otherwise.
-    explicit XSession(const std::string& program);
+    // The extra environment ("NAME=value") goes to the program only.
+    explicit XSession(const std::string& program, std::vector<std::string> extra_environment = {});
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession() = default;
@@ -98,7 +99,7 @@ private:
 
     void start_display();
     void start_window_manager();
-    void start_program(const std::string& program);
+    void start_program(const std::string& program, std::vector<std::string> extra_environment);
     std::optional<XId> find_program_window() const;
     void wait_for_settled_window();
     std::string describe_screen();
