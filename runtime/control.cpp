@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "runtime/test_seam.h"
+#include "src/caption_accessible.h"
 #include "src/picture_view.h"
 
 namespace velmora::runtime {
@@ -18,7 +19,10 @@ Label::Label(std::string_view name, QWidget* widget) : Control(name, Interface::
 
 Result<void> Label::set_caption(const Text& caption) {
     if (made_to_fail(Operation::set_caption)) return std::unexpected(Status::injected_failure);
-    static_cast<QLabel*>(widget())->setText(QString::fromStdString(caption.str()));
+    auto* label = static_cast<QLabel*>(widget());
+    const QString previous = label->text();
+    label->setText(QString::fromStdString(caption.str()));
+    announce_caption(*label, previous);
     return {};
 }
 

@@ -39,6 +39,9 @@ struct ControlDescription {
     int tab_index = -1;  // -1: the control has no place in the tab order
     std::span<const std::string_view> items = {};
     std::string_view picture = {};  // the embedded picture's resource path
+    // What a screen reader calls the control: the word on a picture button, the caption of the
+    // label beside a list, the role of a label whose caption changes. None: Qt's own choice.
+    std::string_view accessible_name = {};
 };
 
 enum class Border { fixed_single };
