@@ -30,27 +30,25 @@ QRect pixel_rect(const ControlDescription& control) {
     return {pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)};
 }
 
+// Faces that a Debian desktop lacks are drawn in the nearest face of the same kind there: a
+// sans-serif for the sans-serif, the metric-compatible monospace face for the monospace one. Asking
+// for them by name spares the font system a search for fallbacks at start.
+QString nearest_face(std::string_view face) {
+    if (face == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+    if (face == "Courier New") return QStringLiteral("Liberation Mono");
+    return qstring(face);
+}
+
 // Points are converted at the 96 dots per inch at which the stored sizes hold, so a text keeps
 // its size against the pixel-sized form whatever density the screen reports.
 QFont qfont(const Font& font) {
-    QFont result(qstring(font.face));
+    QFont result(nearest_face(font.face));
     result.setPixelSize(static_cast<int>(std::lround(font.size_points * 96.0 / 72.0)));
     result.setWeight(static_cast<QFont::Weight>(font.weight));
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
     result.setStrikeOut(font.strikeout);
     return result;
-}
-
-// Faces that a Debian desktop lacks are drawn in the nearest face of the same kind there: a
-// sans-serif for the sans-serif, the metric-compatible monospace face for the monospace one.
-void substitute_missing_faces() {
-    static const bool installed = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        return true;
-    }();
-    (void)installed;
 }
 
 Qt::Alignment qalignment(Alignment alignment) {
@@ -85,10 +83,23 @@ QWidget* make_list(const ControlDescription& description, QWidget* parent) {
     return list;
 }
 
-Ref<Picture> embedded_picture(std::string_view resource_path) {
-    if (resource_path.empty()) return nullptr;
-    return std::make_shared<Picture>(load_embedded_picture(resource_path));
-}
+// Each control gets a picture object of its own, but a file that several controls show is decoded
+// once, and only when one of them is first drawn.
+class EmbeddedPictures {
+public:
+    Ref<Picture> picture(std::string_view resource_path) {
+        if (resource_path.empty()) return nullptr;
+        auto& decoded = decoded_[resource_path];
+        if (!decoded) decoded = std::make_shared<QImage>();
+        return std::make_shared<Picture>([decoded, path = std::string(resource_path)] {
+            if (decoded->isNull()) *decoded = load_embedded_picture(path);
+            return *decoded;
+        });
+    }
+
+private:
+    std::map<std::string_view, std::shared_ptr<QImage>> decoded_;
+};
 
 void check_bindings(const FormDescription& description, std::span<const Binding> bindings) {
     for (const Binding& binding : bindings) {
@@ -122,19 +133,18 @@ void label_lists(QWidget& window) {
 Form::Form(const FormDescription& description, std::span<const Binding> bindings)
     : name_(description.name), bindings_(bindings) {
     check_bindings(description, bindings);
-    substitute_missing_faces();
     install_accessible_interfaces();
 
-    auto* window = new FormWindow(load_embedded_picture(description.picture),
+    const Colour back = description.back_colour;
+    auto* window = new FormWindow(load_embedded_picture(description.picture), QColor(back.red, back.green, back.blue),
                                   QSize(pixels(description.client_width), pixels(description.client_height)),
                                   window_flags(description));
     window_ = window;
     window->setWindowTitle(qstring(description.caption));
-    QPalette palette = window->palette();
-    const Colour back = description.back_colour;
-    palette.setColor(QPalette::Window, QColor(back.red, back.green, back.blue));
-    window->setPalette(palette);
-    if (!description.icon.empty()) window->setWindowIcon(QIcon(qstring(description.icon)));
+    // The title bar can take the icon a moment after the first frame.
+    if (!description.icon.empty())
+        window->after_first_frame([window, icon = qstring(description.icon)] { window->setWindowIcon(QIcon(icon)); });
+    EmbeddedPictures pictures;
 
     std::vector<std::pair<int, QWidget*>> tab_stops;
     std::vector<QWidget*> lists;
@@ -156,7 +166,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
                 auto* view = new PictureView(window, [this, name](Event event, const EventArgs& args) {
                     raise(name, event, args);
                 });
-                view->set_picture(embedded_picture(control.picture));
+                view->set_picture(pictures.picture(control.picture));
                 widget = view;
                 made = std::make_shared<ImageControl>(control.name, widget);
                 break;

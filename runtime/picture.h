@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <span>
 
 #include "runtime/live_count.h"
 
@@ -14,14 +14,18 @@ namespace velmora::runtime {
 class Picture : public LiveCount<Picture> {
 public:
     explicit Picture(QImage image);
+    // A picture decoded only when it is first drawn, so that pictures the first frame does not show
+    // cost nothing at start.
+    explicit Picture(std::function<QImage()> decode);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    const QImage& image() const noexcept { return *image_; }
+    const QImage& image() const;
 
 private:
-    std::unique_ptr<const QImage> image_;
+    mutable std::function<QImage()> decode_;
+    mutable std::unique_ptr<const QImage> image_;
 };
 
 template <class T>

@@ -7,21 +7,19 @@
 
 namespace velmora::runtime {
 
-FormWindow::FormWindow(QImage background, QSize client_size, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), background_(std::move(background)) {
+FormWindow::FormWindow(QImage background, QColor back_colour, QSize client_size, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), background_(std::move(background)), back_colour_(back_colour) {
     setFixedSize(client_size);
-    // The picture covers the whole client area, so Qt need not clear it first.
-    if (!background_.isNull() && background_.width() >= client_size.width() &&
-        background_.height() >= client_size.height())
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    else
-        setAutoFillBackground(true);
+    // Everything is painted here, so Qt need not clear the window first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FormWindow::show_centred() {
     centre();
     show();
 }
+
+void FormWindow::after_first_frame(std::function<void()> work) { after_first_frame_ = std::move(work); }
 
 void FormWindow::centre() {
     QRect frame = frameGeometry();
@@ -34,9 +32,12 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         frame_seen_ = true;
         QTimer::singleShot(0, this, [this] { centre(); });
     }
-    if (background_.isNull()) return;
+    if (after_first_frame_) QTimer::singleShot(0, this, std::exchange(after_first_frame_, nullptr));
+
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), background_, event->rect());
+    const QRect area = event->rect();
+    if (!background_.rect().contains(area)) painter.fillRect(area, back_colour_);
+    painter.drawImage(area.topLeft(), background_, area);
 }
 
 }  // namespace velmora::runtime

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace velmora::runtime {
 
 // The top-level window of a form: a fixed client area covered by the form's picture, drawn at its
-// own size from the top-left corner.
+// own size from the top-left corner, over the form's colour where the picture does not reach.
 class FormWindow : public QWidget {
 public:
-    FormWindow(QImage background, QSize client_size, Qt::WindowFlags flags);
+    FormWindow(QImage background, QColor back_colour, QSize client_size, Qt::WindowFlags flags);
 
     // Shows the window centred on its screen. Until the window manager has framed the window its
     // frame is unknown, so the window is centred once more when the frame is first seen.
     void show_centred();
+
+    // Work that the first frame does not need runs once that frame is painted.
+    void after_first_frame(std::function<void()> work);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,7 +27,9 @@ private:
     void centre();
 
     QImage background_;
+    QColor back_colour_;
     bool frame_seen_ = false;
+    std::function<void()> after_first_frame_;
 };
 
 }  // namespace velmora::runtime

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -32,7 +33,17 @@ struct GifCloser {
     void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
 };
 
-QRgb opaque(const GifColorType& colour) { return qRgb(colour.Red, colour.Green, colour.Blue); }
+// The colours of the frame's table as Qt pixels; the transparent entry, and any index beyond the
+// table, stays clear.
+std::array<QRgb, 256> pixel_colours(const ColorMapObject& colours, int transparent) {
+    std::array<QRgb, 256> table{};
+    const int count = std::min(colours.ColorCount, 256);
+    for (int index = 0; index < count; ++index)
+        if (index != transparent)
+            table[static_cast<std::size_t>(index)] =
+                qRgb(colours.Colors[index].Red, colours.Colors[index].Green, colours.Colors[index].Blue);
+    return table;
+}
 
 // Paints the first frame onto a transparent canvas the size of the logical screen.
 QImage first_frame(const GifFileType& gif) {
@@ -44,20 +55,16 @@ QImage first_frame(const GifFileType& gif) {
     GraphicsControlBlock control{};
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     DGifSavedExtensionToGCB(const_cast<GifFileType*>(&gif), 0, &control);
+    const std::array<QRgb, 256> table = pixel_colours(*colours, control.TransparentColor);
 
     QImage image(gif.SWidth, gif.SHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    for (int row = 0; row < place.Height; ++row) {
-        const int y = place.Top + row;
-        if (y < 0 || y >= image.height()) continue;
+    const QRect canvas = image.rect();
+    const QRect covered = canvas.intersected(QRect(place.Left, place.Top, place.Width, place.Height));
+    if (covered != canvas) image.fill(Qt::transparent);
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int column = 0; column < place.Width; ++column) {
-            const int x = place.Left + column;
-            const int index = frame.RasterBits[row * place.Width + column];
-            if (x < 0 || x >= image.width() || index == control.TransparentColor || index >= colours->ColorCount)
-                continue;
-            line[x] = opaque(colours->Colors[index]);
-        }
+        const GifByteType* indices = frame.RasterBits + static_cast<std::ptrdiff_t>(y - place.Top) * place.Width;
+        for (int x = covered.left(); x <= covered.right(); ++x) line[x] = table[indices[x - place.Left]];
     }
     return image;
 }

@@ -37,7 +37,8 @@ TEST_F(MainWindow, IsAFixedWindowWithTheStoredTitle) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(window()->windowIcon().isNull());
+    // The title bar takes the icon once the first frame is up.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window()->windowIcon().isNull(); }));
 }
 
 struct LabelLook {
