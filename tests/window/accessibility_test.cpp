@@ -1,0 +1,165 @@
+// The window as a screen reader finds it through Qt's accessibility interfaces: what each control
+// is called and what it holds, and the picture buttons pressed as a screen reader presses them.
+#include <QAccessible>
+
+#include "main_window_fixture.h"
+#include "runtime/test_seam.h"
+
+namespace {
+
+using velmora::runtime::Operation;
+using velmora::runtime::Picture;
+using velmora::runtime::Ref;
+namespace test_seam = velmora::runtime::test_seam;
+
+class ScreenReader : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        test_seam::intercept_end([this] { ++ends_asked; });
+    }
+    void TearDown() override {
+        test_seam::intercept_end(nullptr);
+        MainWindow::TearDown();
+    }
+
+    QAccessibleInterface* accessible(const char* name) const {
+        return QAccessible::queryAccessibleInterface(widget(name));
+    }
+    void press(const char* button) const {
+        accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    Ref<Picture> picture_of(const char* name) const { return *form->image(name)->picture(); }
+
+    int ends_asked = 0;
+};
+
+std::string text_of(QAccessibleInterface* found, QAccessible::Text text) { return found->text(text).toStdString(); }
+
+std::string caption_of(QAccessibleInterface* found) {
+    QAccessibleTextInterface* text = found->textInterface();
+    return text ? text->text(0, text->characterCount()).toStdString() : "(no text interface)";
+}
+
+struct PictureButton {
+    const char* button;
+    const char* word;
+    const char* pressed_store;
+    const char* released_store;
+};
+
+constexpr PictureButton picture_buttons[] = {{"Command1", "Calculate", "Image1", "Normal"},
+                                             {"cmdExit", "Exit", "Image3", "Image2"}};
+
+TEST_F(ScreenReader, EachPictureButtonIsAPushButtonNamedByItsWordThatTakesNoFocus) {
+    for (const auto& [button, word, pressed, released] : picture_buttons) {
+        QAccessibleInterface* found = accessible(button);
+        ASSERT_NE(found, nullptr) << button;
+        EXPECT_EQ(found->role(), QAccessible::PushButton) << button;
+        EXPECT_EQ(text_of(found, QAccessible::Name), word);
+        ASSERT_NE(found->actionInterface(), nullptr) << button;
+        EXPECT_EQ(found->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()})
+            << button;
+        EXPECT_FALSE(found->state().focusable) << button;
+        EXPECT_EQ(widget(button)->focusPolicy(), Qt::NoFocus) << button;
+    }
+}
+
+TEST_F(ScreenReader, ThePictureStoresOfferNothingToPress) {
+    for (const char* store : {"Normal", "Image1", "Image2", "Image3"}) {
+        QAccessibleInterface* found = accessible(store);
+        ASSERT_NE(found, nullptr) << store;
+        EXPECT_TRUE(found->state().invisible) << store;
+        EXPECT_TRUE(found->actionInterface()->actionNames().isEmpty()) << store;
+    }
+}
+
+TEST_F(ScreenReader, PressingCalculateShowsTheAngleAndLeavesTheButtonRaised) {
+    press("Command1");
+    EXPECT_EQ(answer(), "115 Degrees");
+    // At start the button shows a copy of its released picture; only MouseUp hands it the store's own.
+    EXPECT_EQ(picture_of("Command1"), picture_of("Normal"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ScreenReader, PressingExitEndsTheProgram) {
+    press("cmdExit");
+    EXPECT_EQ(ends_asked, 1);
+    EXPECT_EQ(picture_of("cmdExit"), picture_of("Image2"));
+}
+
+// A store made to fail its picture read shows that the press reached the handler that reads it:
+// the pressed store is read by MouseDown, the released one by MouseUp.
+TEST_F(ScreenReader, APressRunsMouseDownAndMouseUpOfTheButton) {
+    for (const auto& [button, word, pressed, released] : picture_buttons) {
+        for (const char* store : {pressed, released}) {
+            errors.clear();
+            test_seam::make_fail(store, Operation::get_picture);
+            press(button);
+            test_seam::clear_failures();
+            ASSERT_EQ(errors.size(), 1u) << button << " pressed with " << store << " failing";
+            EXPECT_NE(errors[0].find(std::string(store) + " (image): Picture read"), std::string::npos) << errors[0];
+        }
+    }
+}
+
+TEST_F(ScreenReader, EachListIsLabelledByTheLabelBesideItAndReportsItsSelection) {
+    const struct {
+        const char* list;
+        const char* label;
+        const char* label_name;
+    } lists[] = {{"CHour", "Label1", "Hours"}, {"CMinutes", "Label2", "Minutes"}};
+    for (const auto& [list, label, label_name] : lists) {
+        QAccessibleInterface* found = accessible(list);
+        ASSERT_NE(found, nullptr) << list;
+        EXPECT_EQ(found->role(), QAccessible::ComboBox) << list;
+        EXPECT_EQ(widget(list)->accessibleName().toStdString(), label_name);
+        const auto labelled_by = found->relations(QAccessible::Label);
+        ASSERT_EQ(labelled_by.size(), 1) << list;
+        EXPECT_EQ(text_of(labelled_by[0].first, QAccessible::Name), label_name);
+        const auto labels = accessible(label)->relations(QAccessible::Labelled);
+        ASSERT_EQ(labels.size(), 1) << label;
+        EXPECT_EQ(labels[0].first, found) << label;
+        EXPECT_EQ(text_of(found, QAccessible::Value), "10") << list;
+    }
+}
+
+TEST_F(ScreenReader, EachLabelIsStaticTextThatReadsAsItsCaption) {
+    const struct {
+        const char* label;
+        const char* name;
+        const char* caption;
+    } labels[] = {{"Label1", "Hours", "Hours"},
+                  {"Label2", "Minutes", "Minutes"},
+                  {"Label3", "Velmora", "Velmora"},
+                  {"Answer", "Answer", ""}};
+    for (const auto& [label, name, caption] : labels) {
+        QAccessibleInterface* found = accessible(label);
+        ASSERT_NE(found, nullptr) << label;
+        EXPECT_EQ(found->role(), QAccessible::StaticText) << label;
+        EXPECT_EQ(text_of(found, QAccessible::Name), name);
+        EXPECT_EQ(caption_of(found), caption) << label;
+    }
+}
+
+TEST_F(ScreenReader, TheAnswerReadsAsEachNewCaption) {
+    click("Command1");
+    EXPECT_EQ(caption_of(accessible("Answer")), "115 Degrees");
+    list("CHour")->setCurrentIndex(8);
+    list("CMinutes")->setCurrentIndex(15);
+    click("Command1");
+    EXPECT_EQ(caption_of(accessible("Answer")), "172.5 Degrees");
+    EXPECT_EQ(text_of(accessible("Answer"), QAccessible::Name), "Answer");
+}
+
+TEST_F(ScreenReader, TheWindowIsNamedByItsTitleAndHoldsTheControls) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(window());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->role(), QAccessible::Window);
+    EXPECT_EQ(found->text(QAccessible::Name), window()->windowTitle());
+    EXPECT_TRUE(found->text(QAccessible::Name).startsWith(QStringLiteral("Velmora")));
+    for (const char* control : {"Command1", "cmdExit", "CHour", "CMinutes", "Answer"})
+        EXPECT_GE(found->indexOfChild(accessible(control)), 0) << control;
+}
+
+}  // namespace
