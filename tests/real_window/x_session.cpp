@@ -54,7 +54,7 @@ std::vector<long> property_longs(Display* display, Window window, Atom property,
     int format = 0;
     unsigned long items = 0;
     const auto bytes = property_bytes(display, window, property, type, format, items);
-    if (format != 32) return {};
+    if (format != 32 || items == 0) return {};
     std::vector<long> values(items);
     std::memcpy(values.data(), bytes.data(), items * sizeof(long));
     return values;
@@ -123,7 +123,9 @@ void XSession::start_display() {
     }
     ::close(read_end);
     if (number.find('\n') == std::string::npos) fail("Xvfb did not report a display number");
-    display_name_ = ":" + number.substr(0, number.find('\n'));
+    // Built by appending: g++ 12 warns falsely of overlapping copies in ":" + string when fortified.
+    display_name_ = ":";
+    display_name_ += number.substr(0, number.find('\n'));
 
     display_.reset(XOpenDisplay(display_name_.c_str()));
     if (!display_) fail("cannot connect to Xvfb on " + display_name_);
