@@ -67,13 +67,16 @@ std::vector<std::uint8_t> decode_gif_lzw(int minimum_code_size, std::span<const 
     CodeTable table(minimum_code_size);
     BitReader reader(data);
     int code_size = minimum_code_size + 1;
-    std::optional<unsigned> previous;
+    // No code yet after a start or a clear. (A plain sentinel: g++ 12 warns falsely that an optional
+    // here may be read uninitialised in an optimised build.)
+    constexpr unsigned none = ~0U;
+    unsigned previous = none;
     std::vector<std::uint8_t> output;
     while (const auto code = reader.read(code_size)) {
         if (*code == table.clear_code()) {
             table.reset();
             code_size = minimum_code_size + 1;
-            previous.reset();
+            previous = none;
             continue;
         }
         if (*code == table.end_code()) {
@@ -82,11 +85,11 @@ std::vector<std::uint8_t> decode_gif_lzw(int minimum_code_size, std::span<const 
         std::vector<std::uint8_t> entry;
         if (*code < table.size()) {
             entry = table.at(*code);
-            if (previous) {
-                table.add(extended(table.at(*previous), entry.front()));
+            if (previous != none) {
+                table.add(extended(table.at(previous), entry.front()));
             }
-        } else if (previous && *code == table.size()) {
-            entry = extended(table.at(*previous), table.at(*previous).front());
+        } else if (previous != none && *code == table.size()) {
+            entry = extended(table.at(previous), table.at(previous).front());
             table.add(entry);
         } else {
             throw std::runtime_error("LZW code beyond the table");

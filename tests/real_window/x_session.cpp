@@ -123,9 +123,10 @@ void XSession::start_display() {
     }
     ::close(read_end);
     if (number.find('\n') == std::string::npos) fail("Xvfb did not report a display number");
-    // Built by appending: g++ 12 warns falsely of overlapping copies in ":" + string when fortified.
-    display_name_ = ":";
-    display_name_ += number.substr(0, number.find('\n'));
+    // Put together in place: g++ 12 warns falsely of overlapping copies when a short literal and a
+    // string are joined in a fortified build.
+    display_name_.assign(number, 0, number.find('\n'));
+    display_name_.insert(display_name_.begin(), ':');
 
     display_.reset(XOpenDisplay(display_name_.c_str()));
     if (!display_) fail("cannot connect to Xvfb on " + display_name_);
