@@ -23,6 +23,13 @@ until [ -s "$display_file" ]; do
 done
 export DISPLAY=":$(head -n 1 "$display_file")"
 rm -f "$display_file"
+# Go on only once a client can really connect.
+tries=0
+until xprop -root >/dev/null 2>&1; do
+  [ $tries -ge 100 ] && { echo "Xvfb on $DISPLAY takes no clients." >&2; exit 1; }
+  sleep 0.1
+  tries=$((tries + 1))
+done
 
 # The launcher starts the accessibility bus and, at once, the registry on it. It is started here
 # rather than by bus activation, so that it is ended with the rest.
