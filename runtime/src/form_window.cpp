@@ -17,6 +17,9 @@ FormWindow::FormWindow(QImage background, QColor back_colour, QSize client_size,
 void FormWindow::show_centred() {
     centre();
     show();
+    // The focus is marked from the start, not only after the first key: the keyboard reaches the
+    // lists alone, so a person should see where it goes before pressing anything.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void FormWindow::after_first_frame(std::function<void()> work) { after_first_frame_ = std::move(work); }

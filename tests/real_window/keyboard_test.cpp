@@ -87,5 +87,23 @@ TEST_F(Keyboard, AnotherTimeChangesTheAnswerAtTheNextCalculationOnly) {
     EXPECT_LT(after.width() + 4, before.width()) << "85 Degrees should be a digit narrower than 115 Degrees";
 }
 
+// The top edge of a list's frame, where the focus mark shows.
+Rect frame_top_of(List list) {
+    const Rect field = list == List::hours ? layout::hour_list : layout::minute_list;
+    return {field.x + 2, field.y, field.width - 4, 1};
+}
+
+TEST_F(Keyboard, TheFocusedListIsMarkedFromTheStartAndTheMarkFollowsTab) {
+    const Image hours_at_start = client_region(frame_top_of(List::hours));
+    const Image minutes_at_start = client_region(frame_top_of(List::minutes));
+    EXPECT_GT(count_differing(hours_at_start, minutes_at_start, 24), hours_at_start.width() / 2)
+        << "the hour list, which has the focus, looks like the minute list";
+    x().tap_key(XK_Tab);
+    EXPECT_TRUE(wait_until([&] {
+        return count_differing(client_region(frame_top_of(List::hours)), minutes_at_start, 24) == 0 &&
+               count_differing(client_region(frame_top_of(List::minutes)), hours_at_start, 24) == 0;
+    })) << "the focus mark did not move to the minute list";
+}
+
 }  // namespace
 }  // namespace velmora::real_window
