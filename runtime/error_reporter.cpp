@@ -20,7 +20,9 @@ ErrorReporter& current_reporter() {
 
 }  // namespace
 
-ErrorReporter set_error_reporter(ErrorReporter reporter) { return std::exchange(current_reporter(), std::move(reporter)); }
+ErrorReporter set_error_reporter(ErrorReporter reporter) {
+    return std::exchange(current_reporter(), std::move(reporter));
+}
 
 void report(const RunTimeError& error) { current_reporter()(error); }
 

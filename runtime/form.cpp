@@ -20,9 +20,7 @@ namespace velmora::runtime {
 
 namespace {
 
-QString qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int pixels(Twips twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twips_per_pixel)); }
 
@@ -163,9 +161,8 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
                 break;
             case ControlKind::image: {
                 const std::string name(control.name);
-                auto* view = new PictureView(window, [this, name](Event event, const EventArgs& args) {
-                    raise(name, event, args);
-                });
+                auto* view = new PictureView(
+                    window, [this, name](Event event, const EventArgs& args) { raise(name, event, args); });
                 view->set_picture(pictures.picture(control.picture));
                 widget = view;
                 made = std::make_shared<ImageControl>(control.name, widget);
@@ -209,8 +206,8 @@ Ref<ImageControl> Form::image(std::string_view name) const { return typed<ImageC
 Ref<Control> Form::control(std::string_view name) const { return typed<Control>(name); }
 
 void Form::raise(std::string_view control, Event event, const EventArgs& args) {
-    const auto binding = std::ranges::find_if(
-        bindings_, [&](const Binding& b) { return b.control == control && b.event == event; });
+    const auto binding =
+        std::ranges::find_if(bindings_, [&](const Binding& b) { return b.control == control && b.event == event; });
     if (binding == bindings_.end()) return;
     try {
         binding->handler(*this, args);

@@ -1,14 +1,12 @@
 #include "runtime/run_time_error.h"
 
-
 namespace velmora::runtime {
 
 namespace {
 
 std::string describe(const FailedCall& call) {
-    return std::string("Run-time error: ") + call.control + " (" +
-           std::string(to_string(call.interface_kind)) + "): " + std::string(to_string(call.operation)) +
-           " failed: " + std::string(to_string(call.status));
+    return std::string("Run-time error: ") + call.control + " (" + std::string(to_string(call.interface_kind)) +
+           "): " + std::string(to_string(call.operation)) + " failed: " + std::string(to_string(call.status));
 }
 
 }  // namespace

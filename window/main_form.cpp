@@ -29,7 +29,9 @@ constexpr std::string_view calculate_down = ":/art/calculate-down.gif";
 constexpr std::string_view exit_up = ":/art/exit-up.gif";
 constexpr std::string_view exit_down = ":/art/exit-down.gif";
 
-// From the bottom of the stack up. Positions and sizes in twips, as stored.
+// From the bottom of the stack up. Positions and sizes in twips, as stored. Laid out by hand, a row
+// of the table to a control.
+// clang-format off
 constexpr std::array<ControlDescription, 12> controls{{
     {.name = "Label1", .kind = ControlKind::label, .left = 2640, .top = 1200, .width = 855, .height = 375,
      .caption = "Hours", .font = &label_font, .transparent = true, .tab_index = 0},
@@ -58,6 +60,7 @@ constexpr std::array<ControlDescription, 12> controls{{
     {.name = "CMinutes", .kind = ControlKind::drop_down_list, .left = 3840, .top = 1680, .width = 975,
      .height = 315, .tab_index = 4, .items = minutes, .accessible_name = "Minutes"},
 }};
+// clang-format on
 
 constexpr bool names_are_unique() {
     for (std::size_t i = 0; i < controls.size(); ++i)

@@ -94,7 +94,8 @@ StartUp FirstFrameWatch::measure(const Command& command, std::chrono::millisecon
     wait_until_display_is_back(top_level_count);
     ++runs_;
     if (!window) throw std::runtime_error(command.program() + " showed no frame");
-    return {std::chrono::duration<double, std::milli>(painted - started).count(), processor, static_cast<double>(resident)};
+    return {std::chrono::duration<double, std::milli>(painted - started).count(), processor,
+            static_cast<double>(resident)};
 }
 
 std::optional<Window> FirstFrameWatch::wait_for_frame(pid_t pid, Clock::time_point deadline) {

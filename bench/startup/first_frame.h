@@ -1,8 +1,8 @@
 #pragma once
 
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -42,8 +42,8 @@ public:
 private:
     struct Watched {
         Damage damage;
-        long owner;      // the process that made the window: 0 not yet known, -1 none given
-        Region drawn;    // drawn since the window was made
+        long owner;    // the process that made the window: 0 not yet known, -1 none given
+        Region drawn;  // drawn since the window was made
     };
 
     std::optional<Window> wait_for_frame(pid_t pid, std::chrono::steady_clock::time_point deadline);

@@ -31,8 +31,8 @@ Command::Command(std::vector<std::string> arguments, const std::vector<std::stri
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view name = variable_name(*entry);
         const bool removed = std::ranges::find(unset, name) != unset.end();
-        const bool replaced = std::ranges::any_of(environment_changes,
-                                                  [&](const std::string& change) { return variable_name(change) == name; });
+        const bool replaced = std::ranges::any_of(
+            environment_changes, [&](const std::string& change) { return variable_name(change) == name; });
         if (!removed && !replaced) environment_.emplace_back(*entry);
     }
     environment_.insert(environment_.end(), environment_changes.begin(), environment_changes.end());

@@ -100,10 +100,10 @@ void VirtualDesktop::start_session_bus() {
 // Xvfb picks a free display itself and writes its number once it accepts connections.
 void VirtualDesktop::start_server() {
     Announcement number;
-    server_ = Command({"/usr/bin/Xvfb", "-displayfd", number.descriptor(), "-screen", "0", "1024x768x24", "-nolisten",
-                       "tcp"},
-                      {})
-                  .start();
+    server_ =
+        Command({"/usr/bin/Xvfb", "-displayfd", number.descriptor(), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                {})
+            .start();
     display_name_ = number.read_line();
     if (display_name_.empty()) throw std::runtime_error("Xvfb did not start");
     display_name_.insert(display_name_.begin(), ':');

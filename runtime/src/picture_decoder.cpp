@@ -129,7 +129,8 @@ QImage load_embedded_picture(std::string_view resource_path) {
     QFile resource(QString::fromUtf8(resource_path.data(), static_cast<qsizetype>(resource_path.size())));
     if (!resource.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = resource.readAll();
-    const std::span file(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    const std::span file(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size()));
     if (starts_with(file, "GIF8")) return decode_gif(file);
     if (starts_with(file, "\xFF\xD8")) return decode_jpeg(file);
     return {};

@@ -22,9 +22,7 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "artgen-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
     ~TemporaryFolder() {
@@ -61,25 +59,20 @@ Run run_artgen(const std::filesystem::path& output) {
 TEST(Regeneration, ArtgenReproducesTheCommittedPicturesByteForByte) {
     const TemporaryFolder folder;
     ASSERT_EQ(run_artgen(folder.path()).status, 0);
-    for (const char* name : picture_names) {
+    for (const char* name : picture_names)
         EXPECT_EQ(read_bytes(folder.path() / name), read_bytes(committed_art(name))) << name << " differs";
-    }
     std::size_t written = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        ++written;
-    }
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++written;
     EXPECT_EQ(written, std::size(picture_names)) << "artgen wrote files that are not committed";
 }
 
 // When a picture cannot be written, artgen must fail the build and say which file and why, rather
 // than leave a missing or half-written picture behind unnoticed.
 testing::AssertionResult failed_saying(const Run& run, const std::string& reason) {
-    if (run.status != EXIT_FAILURE) {
+    if (run.status != EXIT_FAILURE)
         return testing::AssertionFailure() << "exit status " << run.status << ", standard error: " << run.errors;
-    }
-    if (!run.errors.starts_with("artgen: ") || !run.errors.contains(reason)) {
+    if (!run.errors.starts_with("artgen: ") || !run.errors.contains(reason))
         return testing::AssertionFailure() << "standard error: " << run.errors;
-    }
     return testing::AssertionSuccess();
 }
 
@@ -97,9 +90,7 @@ TEST(ArtgenWriteFailure, PictureNameTakenByAFolder) {
 
 // The icon's few kilobytes fit in the stream's buffer, so the full disk shows only when it is closed.
 TEST(ArtgenWriteFailure, FullDiskLeavesNoHalfWrittenPicture) {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full to stand for a full disk";
-    }
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
     const TemporaryFolder scratch;
     std::filesystem::create_symlink("/dev/full", scratch.path() / "app.ico");
     EXPECT_TRUE(failed_saying(run_artgen(scratch.path()), "app.ico: No space left on device"));

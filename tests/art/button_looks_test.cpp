@@ -139,18 +139,36 @@ TEST_P(ButtonShading, FaceRunsFromItsTopToItsBottomColour) {
         << describe(gif.colour_at(x, f.bottom - 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ButtonShading,
-    testing::Values(
-        ButtonShades{exit_up, {0xA3E5B9, 0x45CA6F}, {0x5FD183, 0x3BC664}, {0x0E2904, 0x329413}, {0x12461B, 0x2DB14B},
-                     0x2EC35E, 0x39A30C},
-        ButtonShades{exit_down, {0x114C25, 0x2AB859}, {0x145627, 0x2BB552}, {0x95CE7D, 0x51B032}, {0x77D48B, 0x46C159},
-                     0x2EC35E, 0x39A30C},
-        ButtonShades{calculate_up, {0x6FE9FF, 0x15D9FD}, {0x63E4FD, 0x18D3F8}, {0x0B2833, 0x2389B1},
-                     {0x02343E, 0x06B3D6}, 0x02D6FD, 0x28A1D0},
-        ButtonShades{calculate_down, {0x004956, 0x01C6EA}, {0x034452, 0x04C3E7}, {0x83C7E2, 0x3EA9D4},
-                     {0x6DE3FA, 0x1CD7FA}, 0x02D6FD, 0x28A1D0}),
-    [](const auto& info) { return test_name_of(info.param.file); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonShading,
+                         testing::Values(ButtonShades{exit_up,
+                                                      {0xA3E5B9, 0x45CA6F},
+                                                      {0x5FD183, 0x3BC664},
+                                                      {0x0E2904, 0x329413},
+                                                      {0x12461B, 0x2DB14B},
+                                                      0x2EC35E,
+                                                      0x39A30C},
+                                         ButtonShades{exit_down,
+                                                      {0x114C25, 0x2AB859},
+                                                      {0x145627, 0x2BB552},
+                                                      {0x95CE7D, 0x51B032},
+                                                      {0x77D48B, 0x46C159},
+                                                      0x2EC35E,
+                                                      0x39A30C},
+                                         ButtonShades{calculate_up,
+                                                      {0x6FE9FF, 0x15D9FD},
+                                                      {0x63E4FD, 0x18D3F8},
+                                                      {0x0B2833, 0x2389B1},
+                                                      {0x02343E, 0x06B3D6},
+                                                      0x02D6FD,
+                                                      0x28A1D0},
+                                         ButtonShades{calculate_down,
+                                                      {0x004956, 0x01C6EA},
+                                                      {0x034452, 0x04C3E7},
+                                                      {0x83C7E2, 0x3EA9D4},
+                                                      {0x6DE3FA, 0x1CD7FA},
+                                                      0x02D6FD,
+                                                      0x28A1D0}),
+                         [](const auto& info) { return test_name_of(info.param.file); });
 
 // Where the letters of a word are, told apart from the face by a colour test.
 struct WordPlacement {
@@ -169,12 +187,8 @@ TEST_P(Lettering, WordFillsExactlyItsColumnsAndRows) {
     std::optional<Area> found;
     for (int y = search.top; y <= search.bottom; ++y) {
         for (int x = search.left; x <= search.right; ++x) {
-            if (!word.is_letter(gif.colour_at(x, y))) {
-                continue;
-            }
-            if (!found) {
-                found = Area{x, y, x, y};
-            }
+            if (!word.is_letter(gif.colour_at(x, y))) continue;
+            if (!found) found = Area{x, y, x, y};
             found = Area{std::min(found->left, x), std::min(found->top, y), std::max(found->right, x),
                          std::max(found->bottom, y)};
         }

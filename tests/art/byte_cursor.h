@@ -39,17 +39,13 @@ public:
         return {b.begin(), b.end()};
     }
     void seek(std::size_t position) {
-        if (position > bytes_.size()) {
-            throw std::out_of_range("seek beyond the end of the file");
-        }
+        if (position > bytes_.size()) throw std::out_of_range("seek beyond the end of the file");
         position_ = position;
     }
 
 private:
     std::span<const std::uint8_t> take(std::size_t count) {
-        if (count > remaining()) {
-            throw std::out_of_range("file ends too early");
-        }
+        if (count > remaining()) throw std::out_of_range("file ends too early");
         const auto part = bytes_.subspan(position_, count);
         position_ += count;
         return part;

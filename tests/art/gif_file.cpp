@@ -24,9 +24,7 @@ std::vector<std::uint8_t> read_sub_blocks(ByteCursor& cursor) {
 
 std::vector<Colour> read_colour_table(ByteCursor& cursor, std::uint8_t packed) {
     std::vector<Colour> table(std::size_t{2} << (packed & 0x07));
-    for (Colour& colour : table) {
-        colour = {cursor.u8(), cursor.u8(), cursor.u8()};
-    }
+    for (Colour& colour : table) colour = {cursor.u8(), cursor.u8(), cursor.u8()};
     return table;
 }
 
@@ -38,9 +36,7 @@ void read_header(ByteCursor& cursor, GifFile& gif) {
     gif.packed = cursor.u8();
     gif.background_index = cursor.u8();
     gif.aspect_ratio = cursor.u8();
-    if (gif.packed & 0x80) {
-        gif.global_table = read_colour_table(cursor, gif.packed);
-    }
+    if (gif.packed & 0x80) gif.global_table = read_colour_table(cursor, gif.packed);
 }
 
 void read_extension(ByteCursor& cursor, GifFile& gif) {
@@ -48,9 +44,7 @@ void read_extension(ByteCursor& cursor, GifFile& gif) {
     gif.extension_labels.push_back(label);
     const auto data = read_sub_blocks(cursor);
     if (label == graphic_control_label) {
-        if (data.size() != 4) {
-            throw std::runtime_error("graphic control extension of the wrong size");
-        }
+        if (data.size() != 4) throw std::runtime_error("graphic control extension of the wrong size");
         gif.controls.push_back({data[0], static_cast<std::uint16_t>(data[1] | (data[2] << 8)), data[3]});
     }
 }
@@ -62,9 +56,7 @@ void read_image(ByteCursor& cursor, GifFile& gif) {
     image.width = cursor.u16le();
     image.height = cursor.u16le();
     image.packed = cursor.u8();
-    if (image.packed & 0x80) {
-        read_colour_table(cursor, image.packed);
-    }
+    if (image.packed & 0x80) read_colour_table(cursor, image.packed);
     image.minimum_code_size = cursor.u8();
     image.indices = decode_gif_lzw(image.minimum_code_size, read_sub_blocks(cursor));
     gif.images.push_back(std::move(image));

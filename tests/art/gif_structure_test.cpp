@@ -57,11 +57,8 @@ TEST_P(GifStructure, TransparentExactlyOutsideTheButtonRectangle) {
         for (int x = 0; x < picture().width; ++x) {
             const bool transparent = gif.index_at(x, y) == 255;
             if (transparent == picture().in_button(x, y)) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << (transparent ? "" : "not ")
-                              << "transparent";
-                if (++wrong_pixels > 10) {
-                    return;
-                }
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << (transparent ? "" : "not ") << "transparent";
+                if (++wrong_pixels > 10) return;
             }
         }
     }

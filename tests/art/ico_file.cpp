@@ -39,9 +39,8 @@ void read_bitmap_header(ByteCursor& cursor, IcoBitmap& bitmap) {
     cursor.u32le();  // vertical resolution
     bitmap.colours_used = cursor.u32le();
     cursor.u32le();  // important colours
-    if (bitmap.header_size != 40 || bitmap.width <= 0 || bitmap.height <= 0 || bitmap.bit_count > 8) {
+    if (bitmap.header_size != 40 || bitmap.width <= 0 || bitmap.height <= 0 || bitmap.bit_count > 8)
         throw std::runtime_error("unsupported icon bitmap header");
-    }
 }
 
 IcoBitmap read_bitmap(ByteCursor& cursor, std::uint32_t offset) {
@@ -83,12 +82,8 @@ IcoFile parse_ico(std::span<const std::uint8_t> bytes) {
     ico.reserved = cursor.u16le();
     ico.type = cursor.u16le();
     const std::uint16_t count = cursor.u16le();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        ico.entries.push_back(read_entry(cursor));
-    }
-    for (const IcoDirectoryEntry& entry : ico.entries) {
-        ico.bitmaps.push_back(read_bitmap(cursor, entry.image_offset));
-    }
+    for (std::uint16_t i = 0; i < count; ++i) ico.entries.push_back(read_entry(cursor));
+    for (const IcoDirectoryEntry& entry : ico.entries) ico.bitmaps.push_back(read_bitmap(cursor, entry.image_offset));
     return ico;
 }
 

@@ -44,11 +44,9 @@ std::uint32_t expected_resource_size(const IconExpectation& image) {
 // The visible shape of an image: '#' for a drawn pixel, '.' for a transparent one.
 std::vector<std::string> shape_of(const IcoBitmap& bitmap) {
     std::vector<std::string> rows(icon_size, std::string(icon_size, '.'));
-    for (int y = 0; y < icon_size; ++y) {
-        for (int x = 0; x < icon_size; ++x) {
+    for (int y = 0; y < icon_size; ++y)
+        for (int x = 0; x < icon_size; ++x)
             rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = bitmap.transparent_at(x, y) ? '.' : '#';
-        }
-    }
     return rows;
 }
 
@@ -164,9 +162,8 @@ TEST_F(IcoStructure, AllThreeImagesShowTheSameClock) {
             EXPECT_EQ(actual, expected) << "at (" << x << ", " << y << ")";
         }
     }
-    for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}}) {
+    for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}})
         EXPECT_TRUE(ico.bitmaps[0].transparent_at(x, y)) << "corner (" << x << ", " << y << ")";
-    }
 }
 
 }  // namespace

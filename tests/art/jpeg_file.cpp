@@ -11,13 +11,9 @@ bool is_restart(std::uint8_t marker) { return marker >= 0xD0 && marker <= 0xD7; 
 
 // Reads the next marker code, skipping the fill bytes (0xFF) that may pad before it.
 std::uint8_t read_marker(ByteCursor& cursor) {
-    if (cursor.u8() != 0xFF) {
-        throw std::runtime_error("expected a JPEG marker");
-    }
+    if (cursor.u8() != 0xFF) throw std::runtime_error("expected a JPEG marker");
     std::uint8_t code = cursor.u8();
-    while (code == 0xFF) {
-        code = cursor.u8();
-    }
+    while (code == 0xFF) code = cursor.u8();
     return code;
 }
 
@@ -27,9 +23,7 @@ void skip_scan_data(ByteCursor& cursor, JpegFile& jpeg, std::span<const std::uin
     while (cursor.remaining() >= 2) {
         const std::size_t at = cursor.position();
         if (bytes[at] == 0xFF && bytes[at + 1] != 0x00 && bytes[at + 1] != 0xFF) {
-            if (!is_restart(bytes[at + 1])) {
-                return;
-            }
+            if (!is_restart(bytes[at + 1])) return;
             jpeg.segments.push_back({bytes[at + 1], {}});
         }
         cursor.seek(at + 1);
@@ -41,28 +35,21 @@ void skip_scan_data(ByteCursor& cursor, JpegFile& jpeg, std::span<const std::uin
 
 std::vector<std::uint8_t> JpegFile::markers() const {
     std::vector<std::uint8_t> result;
-    for (const JpegSegment& segment : segments) {
-        result.push_back(segment.marker);
-    }
+    for (const JpegSegment& segment : segments) result.push_back(segment.marker);
     return result;
 }
 
 std::vector<const JpegSegment*> JpegFile::with_marker(std::uint8_t marker) const {
     std::vector<const JpegSegment*> result;
-    for (const JpegSegment& segment : segments) {
-        if (segment.marker == marker) {
-            result.push_back(&segment);
-        }
-    }
+    for (const JpegSegment& segment : segments)
+        if (segment.marker == marker) result.push_back(&segment);
     return result;
 }
 
 JpegFile parse_jpeg(std::span<const std::uint8_t> bytes) {
     ByteCursor cursor(bytes);
     JpegFile jpeg;
-    if (read_marker(cursor) != jpeg_marker::start_of_image) {
-        throw std::runtime_error("JPEG does not start with SOI");
-    }
+    if (read_marker(cursor) != jpeg_marker::start_of_image) throw std::runtime_error("JPEG does not start with SOI");
     jpeg.segments.push_back({jpeg_marker::start_of_image, {}});
     for (;;) {
         const std::uint8_t marker = read_marker(cursor);
@@ -72,13 +59,9 @@ JpegFile parse_jpeg(std::span<const std::uint8_t> bytes) {
             return jpeg;
         }
         const std::uint16_t length = cursor.u16be();
-        if (length < 2) {
-            throw std::runtime_error("JPEG segment length too small");
-        }
+        if (length < 2) throw std::runtime_error("JPEG segment length too small");
         jpeg.segments.push_back({marker, cursor.bytes(length - 2U)});
-        if (marker == jpeg_marker::start_of_scan) {
-            skip_scan_data(cursor, jpeg, bytes);
-        }
+        if (marker == jpeg_marker::start_of_scan) skip_scan_data(cursor, jpeg, bytes);
     }
 }
 

@@ -38,9 +38,8 @@ protected:
 
     const JpegSegment& only(std::uint8_t marker) const {
         const auto found = jpeg.with_marker(marker);
-        if (found.size() != 1) {
+        if (found.size() != 1)
             throw std::runtime_error("expected exactly one segment with marker " + std::to_string(marker));
-        }
         return *found.front();
     }
 };

@@ -14,9 +14,7 @@ public:
     explicit BitReader(std::span<const std::uint8_t> data) : data_(data) {}
 
     std::optional<unsigned> read(int bits) {
-        if (position_ + static_cast<std::size_t>(bits) > data_.size() * 8) {
-            return std::nullopt;
-        }
+        if (position_ + static_cast<std::size_t>(bits) > data_.size() * 8) return std::nullopt;
         unsigned value = 0;
         for (int i = 0; i < bits; ++i, ++position_) {
             const unsigned bit = (data_[position_ / 8] >> (position_ % 8)) & 1U;
@@ -41,14 +39,10 @@ public:
 
     void reset() {
         entries_.clear();
-        for (unsigned i = 0; i < roots_ + 2; ++i) {
-            entries_.push_back({static_cast<std::uint8_t>(i < roots_ ? i : 0)});
-        }
+        for (unsigned i = 0; i < roots_ + 2; ++i) entries_.push_back({static_cast<std::uint8_t>(i < roots_ ? i : 0)});
     }
     void add(std::vector<std::uint8_t> entry) {
-        if (entries_.size() < maximum_table_size) {
-            entries_.push_back(std::move(entry));
-        }
+        if (entries_.size() < maximum_table_size) entries_.push_back(std::move(entry));
     }
 
 private:
@@ -79,15 +73,11 @@ std::vector<std::uint8_t> decode_gif_lzw(int minimum_code_size, std::span<const 
             previous = none;
             continue;
         }
-        if (*code == table.end_code()) {
-            return output;
-        }
+        if (*code == table.end_code()) return output;
         std::vector<std::uint8_t> entry;
         if (*code < table.size()) {
             entry = table.at(*code);
-            if (previous != none) {
-                table.add(extended(table.at(previous), entry.front()));
-            }
+            if (previous != none) table.add(extended(table.at(previous), entry.front()));
         } else if (previous != none && *code == table.size()) {
             entry = extended(table.at(previous), table.at(previous).front());
             table.add(entry);
@@ -96,9 +86,7 @@ std::vector<std::uint8_t> decode_gif_lzw(int minimum_code_size, std::span<const 
         }
         output.insert(output.end(), entry.begin(), entry.end());
         previous = *code;
-        if (table.size() == (1U << code_size) && code_size < maximum_code_size) {
-            ++code_size;
-        }
+        if (table.size() == (1U << code_size) && code_size < maximum_code_size) ++code_size;
     }
     throw std::runtime_error("LZW stream without an end code");
 }

@@ -35,12 +35,8 @@ struct Step {
 // One session, in this order: each arrow changes the selection of whichever list has the focus.
 // Hours start at 10 and minutes at 10, so no arrow here runs into the end of a list.
 const Step steps[] = {
-    {{}, XK_Down, List::hours},
-    {{tab}, XK_Down, List::minutes},
-    {{tab}, XK_Up, List::hours},
-    {{shift_tab}, XK_Up, List::minutes},
-    {{tab, tab}, XK_Down, List::minutes},
-    {{tab, tab, tab}, XK_Down, List::hours},
+    {{}, XK_Down, List::hours},          {{tab}, XK_Down, List::minutes},      {{tab}, XK_Up, List::hours},
+    {{shift_tab}, XK_Up, List::minutes}, {{tab, tab}, XK_Down, List::minutes}, {{tab, tab, tab}, XK_Down, List::hours},
 };
 
 class Keyboard : public RealWindow {};

@@ -17,8 +17,8 @@ namespace velmora::real_window {
 
 std::ostream& operator<<(std::ostream& out, Rgb colour) {
     const auto flags = out.flags();
-    out << '#' << std::hex << std::uppercase << std::setfill('0') << std::setw(2) << int{colour.red}
-        << std::setw(2) << int{colour.green} << std::setw(2) << int{colour.blue};
+    out << '#' << std::hex << std::uppercase << std::setfill('0') << std::setw(2) << int{colour.red} << std::setw(2)
+        << int{colour.green} << std::setw(2) << int{colour.blue};
     out.flags(flags);
     return out;
 }
@@ -67,15 +67,15 @@ struct JpegDecoding {
 
 // libjpeg's error handler must not return: it jumps back to the decoding function.
 [[noreturn]] void escape_jpeg_error(j_common_ptr decoder) {
-    auto* decoding = reinterpret_cast<JpegDecoding*>(reinterpret_cast<char*>(decoder->err) -
-                                                     offsetof(JpegDecoding, manager));
+    auto* decoding =
+        reinterpret_cast<JpegDecoding*>(reinterpret_cast<char*>(decoder->err) - offsetof(JpegDecoding, manager));
     decoder->err->format_message(decoder, decoding->message);
     std::longjmp(decoding->escape, 1);
 }
 
 // Plain C from setjmp to the last libjpeg call: nothing here has a destructor that a jump could skip.
-bool decode_jpeg(std::FILE* file, std::vector<Rgb>& pixels, std::vector<unsigned char>& line, int& width,
-                 int& height, JpegDecoding& decoding) {
+bool decode_jpeg(std::FILE* file, std::vector<Rgb>& pixels, std::vector<unsigned char>& line, int& width, int& height,
+                 JpegDecoding& decoding) {
     jpeg_decompress_struct& decoder = decoding.decoder;
     decoder.err = jpeg_std_error(&decoding.manager);
     decoding.manager.error_exit = escape_jpeg_error;
@@ -124,7 +124,9 @@ void save_ppm(const Image& image, const std::string& path) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const Rgb pixel = image.at(x, y);
-            out.put(static_cast<char>(pixel.red)).put(static_cast<char>(pixel.green)).put(static_cast<char>(pixel.blue));
+            out.put(static_cast<char>(pixel.red))
+                .put(static_cast<char>(pixel.green))
+                .put(static_cast<char>(pixel.blue));
         }
 }
 

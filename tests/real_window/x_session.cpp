@@ -27,10 +27,17 @@ namespace {
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
 // Variables that would put the program on another platform or scale, or reach another display.
-const std::vector<std::string> foreign_variables{
-    "DISPLAY",         "WAYLAND_DISPLAY",           "XAUTHORITY", "XDG_RUNTIME_DIR",
-    "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",           "QT_SCREEN_SCALE_FACTORS",
-    "QT_FONT_DPI",     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"};
+const std::vector<std::string> foreign_variables{"DISPLAY",
+                                                 "WAYLAND_DISPLAY",
+                                                 "XAUTHORITY",
+                                                 "XDG_RUNTIME_DIR",
+                                                 "QT_QPA_PLATFORM",
+                                                 "QT_SCALE_FACTOR",
+                                                 "QT_SCREEN_SCALE_FACTORS",
+                                                 "QT_FONT_DPI",
+                                                 "QT_AUTO_SCREEN_SCALE_FACTOR",
+                                                 "QT_ENABLE_HIGHDPI_SCALING",
+                                                 "QT_STYLE_OVERRIDE"};
 
 std::vector<unsigned char> property_bytes(Display* display, Window window, Atom property, Atom type, int& format,
                                           unsigned long& items) {
@@ -98,12 +105,11 @@ void XSession::start_display() {
     const int read_end = pipe_ends[0];
     const int write_end = pipe_ends[1];
     try {
-        server_.emplace(ChildProcess::Options{
-            .arguments = {"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0", "1024x768x24", "-nolisten",
-                          "tcp"},
-            .environment = environment_without(foreign_variables),
-            .output_file = directory_.path / "xvfb.log",
-            .inherited_fd = write_end});
+        server_.emplace(ChildProcess::Options{.arguments = {"Xvfb", "-displayfd", std::to_string(write_end), "-screen",
+                                                            "0", "1024x768x24", "-nolisten", "tcp"},
+                                              .environment = environment_without(foreign_variables),
+                                              .output_file = directory_.path / "xvfb.log",
+                                              .inherited_fd = write_end});
     } catch (...) {
         ::close(read_end);
         ::close(write_end);
@@ -244,8 +250,9 @@ std::string XSession::describe_screen() {
             XFetchName(display, children[i], &name);
             const auto pid = property_longs(display, children[i], atom("_NET_WM_PID"), XA_CARDINAL);
             text << "\n  " << std::hex << children[i] << std::dec << ' ' << attributes.width << 'x' << attributes.height
-                 << '+' << attributes.x << '+' << attributes.y << (attributes.map_state == IsViewable ? " viewable" : "")
-                 << " \"" << (name ? name : "") << "\" pid " << (pid.empty() ? -1 : pid.front());
+                 << '+' << attributes.x << '+' << attributes.y
+                 << (attributes.map_state == IsViewable ? " viewable" : "") << " \"" << (name ? name : "") << "\" pid "
+                 << (pid.empty() ? -1 : pid.front());
             if (name) XFree(name);
         }
         if (children) XFree(children);
@@ -312,9 +319,8 @@ SizeHints XSession::normal_hints() const {
 Image XSession::screenshot() const {
     Display* display = display_.get();
     const Rect whole = screen();
-    XImage* image = XGetImage(display, DefaultRootWindow(display), whole.x, whole.y,
-                              static_cast<unsigned>(whole.width), static_cast<unsigned>(whole.height), AllPlanes,
-                              ZPixmap);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), whole.x, whole.y, static_cast<unsigned>(whole.width),
+                              static_cast<unsigned>(whole.height), AllPlanes, ZPixmap);
     if (!image) throw std::runtime_error("cannot read the screen");
     std::vector<Rgb> pixels;
     pixels.reserve(static_cast<std::size_t>(whole.width) * static_cast<std::size_t>(whole.height));
@@ -379,8 +385,7 @@ void XSession::send_to_window_manager(const char* message, std::array<long, 4> d
     event.xclient.message_type = atom(message);
     event.xclient.format = 32;
     for (std::size_t i = 0; i < data.size(); ++i) event.xclient.data.l[i] = data[i];
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     sync();
 }
 

@@ -40,9 +40,9 @@ struct Written {
 
 TEST(TaggedNumber, WritesTheShortestPlainDecimal) {
     const Written cases[] = {
-        {Number(0.0), "0"},     {Number(-0.0), "0"},       {Number(0.5), "0.5"},      {Number(172.5), "172.5"},
-        {Number(180.0), "180"}, {Number(1e20), "100000000000000000000"}, {Number(0.1), "0.1"},
-        {integer(-32768), "-32768"}, {integer(115), "115"},
+        {Number(0.0), "0"},       {Number(-0.0), "0"},         {Number(0.5), "0.5"},
+        {Number(172.5), "172.5"}, {Number(180.0), "180"},      {Number(1e20), "100000000000000000000"},
+        {Number(0.1), "0.1"},     {integer(-32768), "-32768"}, {integer(115), "115"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(to_text(number).str(), text);
 }

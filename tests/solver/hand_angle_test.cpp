@@ -21,11 +21,11 @@ struct WorkedExample {
 
 // The times read off a clock face, with what the answer label shows for each.
 constexpr WorkedExample worked_examples[] = {
-    {12, 0, "0 Degrees"},    {12, 1, "5.5 Degrees"},   {12, 30, "165 Degrees"}, {12, 59, "35.5 Degrees"},
-    {1, 0, "30 Degrees"},    {1, 5, "2.5 Degrees"},    {2, 11, "0.5 Degrees"},  {3, 0, "90 Degrees"},
-    {3, 15, "7.5 Degrees"},  {3, 49, "179.5 Degrees"}, {6, 0, "180 Degrees"},   {6, 33, "1.5 Degrees"},
-    {7, 0, "150 Degrees"},   {9, 0, "90 Degrees"},     {9, 15, "172.5 Degrees"}, {10, 10, "115 Degrees"},
-    {11, 0, "30 Degrees"},   {11, 59, "5.5 Degrees"},
+    {12, 0, "0 Degrees"},   {12, 1, "5.5 Degrees"},   {12, 30, "165 Degrees"},  {12, 59, "35.5 Degrees"},
+    {1, 0, "30 Degrees"},   {1, 5, "2.5 Degrees"},    {2, 11, "0.5 Degrees"},   {3, 0, "90 Degrees"},
+    {3, 15, "7.5 Degrees"}, {3, 49, "179.5 Degrees"}, {6, 0, "180 Degrees"},    {6, 33, "1.5 Degrees"},
+    {7, 0, "150 Degrees"},  {9, 0, "90 Degrees"},     {9, 15, "172.5 Degrees"}, {10, 10, "115 Degrees"},
+    {11, 0, "30 Degrees"},  {11, 59, "5.5 Degrees"},
 };
 
 std::int16_t hour_position(int hour) { return static_cast<std::int16_t>(hour - 1); }

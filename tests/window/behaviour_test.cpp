@@ -7,8 +7,8 @@
 
 namespace {
 
-using velmora::runtime::Ref;
 using velmora::runtime::Picture;
+using velmora::runtime::Ref;
 
 class MainWindowInUse : public MainWindow {
 protected:
@@ -71,7 +71,7 @@ TEST_F(MainWindowInUse, EachButtonStartsWithACopyOfItsReleasedPicture) {
 TEST_F(MainWindowInUse, APressSinksTheButtonAndTheReleaseRaisesIt) {
     const Qt::MouseButton mouse_buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::KeyboardModifiers shift_states[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-                                                 Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
+                                                  Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
     for (const auto& [button, pressed, released] : picture_buttons) {
         for (const Qt::MouseButton mouse_button : mouse_buttons) {
             for (const Qt::KeyboardModifiers shift : shift_states) {

@@ -22,8 +22,8 @@ TEST(EventTable, BindsEachHandledEventOfMainOnce) {
     for (const Binding& binding : velmora::solver::main_bindings())
         EXPECT_TRUE(bound.emplace(binding.control, binding.event).second) << binding.control << " is bound twice";
     const std::set<std::pair<std::string_view, Event>> expected{
-        {"Main", Event::load},           {"Command1", Event::click},   {"Command1", Event::mouse_down},
-        {"Command1", Event::mouse_up},   {"cmdExit", Event::click},    {"cmdExit", Event::mouse_down},
+        {"Main", Event::load},         {"Command1", Event::click}, {"Command1", Event::mouse_down},
+        {"Command1", Event::mouse_up}, {"cmdExit", Event::click},  {"cmdExit", Event::mouse_down},
         {"cmdExit", Event::mouse_up}};
     EXPECT_EQ(bound, expected);
 }

@@ -9,16 +9,20 @@ namespace {
 
 struct LookOfAButton {
     const char* name;
-    QPoint at;          // the control's place in the client area
-    QRect rectangle;    // the opaque button inside its picture
-    QRect word_shadow;  // where the pressed picture may differ beyond the bevel, if anywhere
+    QPoint at;                       // the control's place in the client area
+    QRect rectangle;                 // the opaque button inside its picture
+    QRect word_shadow;               // where the pressed picture may differ beyond the bevel, if anywhere
     QRgb released_top, pressed_top;  // the top bevel's outermost row, at its middle
 };
 
 const LookOfAButton buttons[] = {
     {"Command1", {152, 128}, QRect(QPoint(9, 14), QPoint(168, 80)), {}, qRgb(0x6F, 0xE9, 0xFF), qRgb(0x00, 0x49, 0x56)},
-    {"cmdExit", {352, 256}, QRect(QPoint(16, 13), QPoint(120, 72)), QRect(QPoint(59, 31), QPoint(109, 59)),
-     qRgb(0xA3, 0xE5, 0xB9), qRgb(0x11, 0x4C, 0x25)},
+    {"cmdExit",
+     {352, 256},
+     QRect(QPoint(16, 13), QPoint(120, 72)),
+     QRect(QPoint(59, 31), QPoint(109, 59)),
+     qRgb(0xA3, 0xE5, 0xB9),
+     qRgb(0x11, 0x4C, 0x25)},
 };
 
 bool near(QRgb a, QRgb b, int tolerance = 3) {

@@ -12,8 +12,8 @@ using velmora::runtime::Number;
 using velmora::runtime::Picture;
 using velmora::runtime::Text;
 
-constexpr const char* control_names[] = {"Label1", "Label2", "Answer", "Label3", "Command1", "Normal",
-                                         "Image1", "cmdExit", "Image2", "Image3", "CHour", "CMinutes"};
+constexpr const char* control_names[] = {"Label1", "Label2",  "Answer", "Label3", "Command1", "Normal",
+                                         "Image1", "cmdExit", "Image2", "Image3", "CHour",    "CMinutes"};
 
 struct Counts {
     std::vector<long> control_references;

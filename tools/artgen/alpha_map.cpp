@@ -26,12 +26,8 @@ std::optional<PixelRect> AlphaMap::ink_bounds() const {
     std::optional<PixelRect> bounds;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (at(x, y) <= 0.0) {
-                continue;
-            }
-            if (!bounds) {
-                bounds = PixelRect{x, y, x, y};
-            }
+            if (at(x, y) <= 0.0) continue;
+            if (!bounds) bounds = PixelRect{x, y, x, y};
             bounds->left = std::min(bounds->left, x);
             bounds->right = std::max(bounds->right, x);
             bounds->top = std::min(bounds->top, y);
@@ -43,11 +39,8 @@ std::optional<PixelRect> AlphaMap::ink_bounds() const {
 
 AlphaMap AlphaMap::shifted(int dx, int dy) const {
     AlphaMap result(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            result.values_[index(x, y)] = at(x - dx, y - dy);
-        }
-    }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) result.values_[index(x, y)] = at(x - dx, y - dy);
     return result;
 }
 
@@ -57,11 +50,8 @@ AlphaMap AlphaMap::blurred(int radius) const {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             double sum = 0.0;
-            for (int dy = -radius; dy <= radius; ++dy) {
-                for (int dx = -radius; dx <= radius; ++dx) {
-                    sum += at(x + dx, y + dy);
-                }
-            }
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx) sum += at(x + dx, y + dy);
             result.values_[index(x, y)] = sum / samples;
         }
     }
@@ -70,9 +60,7 @@ AlphaMap AlphaMap::blurred(int radius) const {
 
 AlphaMap AlphaMap::amplified(double gain) const {
     AlphaMap result = *this;
-    for (double& value : result.values_) {
-        value = std::min(1.0, value * gain);
-    }
+    for (double& value : result.values_) value = std::min(1.0, value * gain);
     return result;
 }
 
@@ -80,9 +68,7 @@ void AlphaMap::paint_onto(Canvas& canvas, const Rgb& colour) const {
     for (int y = 0; y < std::min(height_, canvas.height()); ++y) {
         for (int x = 0; x < std::min(width_, canvas.width()); ++x) {
             const double alpha = at(x, y);
-            if (alpha > 0.0) {
-                canvas.blend(x, y, colour, alpha);
-            }
+            if (alpha > 0.0) canvas.blend(x, y, colour, alpha);
         }
     }
 }

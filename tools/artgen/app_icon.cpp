@@ -39,9 +39,7 @@ IconImage monochrome() {
 }
 
 std::uint8_t red_band_colour(ClockPart part) {
-    if (is_black_part(part)) {
-        return sc::black;
-    }
+    if (is_black_part(part)) return sc::black;
     return part == ClockPart::dial ? sc::white : sc::red;
 }
 
@@ -52,12 +50,9 @@ IconImage black_red_white() {
 
 std::uint8_t shaded_colour(ClockPart part) {
     switch (part) {
-        case ClockPart::band_shaded:
-            return sc::dark_red;
-        case ClockPart::shadow:
-            return sc::grey;
-        default:
-            return red_band_colour(part);
+        case ClockPart::band_shaded: return sc::dark_red;
+        case ClockPart::shadow: return sc::grey;
+        default: return red_band_colour(part);
     }
 }
 

@@ -59,9 +59,7 @@ double arc_weight(double x, double y) {
     const double radius = std::hypot(arc_start_x - arc_centre_x, arc_centre_y);
     const double start_angle = std::atan2(-arc_centre_y, arc_centre_x - arc_start_x);
     const double angle = std::atan2(y - arc_centre_y, arc_centre_x - x);
-    if (angle < start_angle || angle > arc_end_angle) {
-        return 0.0;
-    }
+    if (angle < start_angle || angle > arc_end_angle) return 0.0;
     const double along = (angle - start_angle) / (arc_end_angle - start_angle);
     const double across = (std::hypot(x - arc_centre_x, y - arc_centre_y) - radius) / arc_spread;
     const double fade = smooth_step(0.0, 0.12, along) * (1.0 - smooth_step(0.7, 1.0, along));
@@ -78,11 +76,8 @@ Rgb background_at(double x, double y) {
 
 Canvas draw_background() {
     Canvas canvas(background_width, background_height);
-    for (int y = 0; y < background_height; ++y) {
-        for (int x = 0; x < background_width; ++x) {
-            canvas.at(x, y) = background_at(x + 0.5, y + 0.5);
-        }
-    }
+    for (int y = 0; y < background_height; ++y)
+        for (int x = 0; x < background_width; ++x) canvas.at(x, y) = background_at(x + 0.5, y + 0.5);
     return canvas;
 }
 

@@ -31,11 +31,8 @@ Rgb bevel_colour(const BevelShades& shades, PixelRect button, int x, int y) {
 void draw_bevel(Canvas& canvas, PixelRect button, const BevelShades& shades) {
     const PixelRect face = button.inset(bevel_width);
     for (int y = button.top; y <= button.bottom; ++y) {
-        for (int x = button.left; x <= button.right; ++x) {
-            if (!face.contains(x, y)) {
-                canvas.at(x, y) = bevel_colour(shades, button, x, y);
-            }
-        }
+        for (int x = button.left; x <= button.right; ++x)
+            if (!face.contains(x, y)) canvas.at(x, y) = bevel_colour(shades, button, x, y);
     }
 }
 

@@ -8,9 +8,7 @@ Canvas::Canvas(int width, int height, const Rgb& fill)
     : width_(width),
       height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
-    if (width <= 0 || height <= 0) {
-        throw std::invalid_argument("canvas size must be positive");
-    }
+    if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");
 }
 
 void Canvas::blend(int x, int y, const Rgb& colour, double opacity) {
@@ -19,9 +17,7 @@ void Canvas::blend(int x, int y, const Rgb& colour, double opacity) {
 }
 
 std::size_t Canvas::index(int x, int y) const {
-    if (!bounds().contains(x, y)) {
-        throw std::out_of_range("pixel outside the canvas");
-    }
+    if (!bounds().contains(x, y)) throw std::out_of_range("pixel outside the canvas");
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 

@@ -31,16 +31,10 @@ ClockPart band_part(const PixelRect& box, int x, int y) {
 }
 
 ClockPart frame_part(const PixelRect& box, int x, int y) {
-    if (!box.contains(x, y) || is_cut_corner(box, x, y)) {
-        return ClockPart::none;
-    }
+    if (!box.contains(x, y) || is_cut_corner(box, x, y)) return ClockPart::none;
     const int ring = std::min({x - box.left, box.right - x, y - box.top, box.bottom - y});
-    if (ring == 0) {
-        return ClockPart::outline;
-    }
-    if (ring >= band_first_ring && ring <= band_last_ring) {
-        return band_part(box, x, y);
-    }
+    if (ring == 0) return ClockPart::outline;
+    if (ring >= band_first_ring && ring <= band_last_ring) return band_part(box, x, y);
     return ring == inner_line_ring ? ClockPart::inner_line : ClockPart::dial;
 }
 
@@ -54,12 +48,8 @@ void draw_hands(ClockGrid& grid, int centre_x, int centre_y) {
         mark(grid, centre_x, centre_y - step);
         mark(grid, centre_x - step, centre_y + step);
     }
-    for (int step = 1; step <= 6; ++step) {
-        mark(grid, centre_x + step, centre_y);
-    }
-    for (int step = 1; step <= 3; ++step) {
-        mark(grid, centre_x, centre_y + step);
-    }
+    for (int step = 1; step <= 6; ++step) mark(grid, centre_x + step, centre_y);
+    for (int step = 1; step <= 3; ++step) mark(grid, centre_x, centre_y + step);
     for (int step = 1; step <= 2; ++step) {
         mark(grid, centre_x - step, centre_y);
         mark(grid, centre_x + step, centre_y - step);
@@ -79,11 +69,8 @@ void draw_dots(ClockGrid& grid, const PixelRect& dial, int centre_x, int centre_
 ClockGrid draw_clock(int top) {
     const PixelRect frame{frame_left, top, frame_left + frame_width - 1, top + frame_height - 1};
     ClockGrid grid{};
-    for (int y = 0; y < icon_size; ++y) {
-        for (int x = 0; x < icon_size; ++x) {
-            grid[icon_pixel(x, y)] = frame_part(frame, x, y);
-        }
-    }
+    for (int y = 0; y < icon_size; ++y)
+        for (int x = 0; x < icon_size; ++x) grid[icon_pixel(x, y)] = frame_part(frame, x, y);
     const int dial_inset = inner_line_ring + 1;
     const PixelRect dial = frame.inset(dial_inset);
     const int centre_x = (dial.left + dial.right) / 2;

@@ -43,9 +43,7 @@ bool inside_cross(double x, double y) {
     const double right = disc.centre_x + cross_half_width;
     const double top = disc.centre_y - cross_half_height;
     const double bottom = disc.centre_y + cross_half_height;
-    if (x < left || x > right || y < top || y > bottom) {
-        return false;
-    }
+    if (x < left || x > right || y < top || y > bottom) return false;
     return distance_to_segment(x, y, left, top, right, bottom) <= stroke_half_thickness ||
            distance_to_segment(x, y, right, top, left, bottom) <= stroke_half_thickness;
 }

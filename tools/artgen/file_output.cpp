@@ -15,9 +15,7 @@ namespace {
 
 void write_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        fail(path, errno);
-    }
+    if (file == nullptr) fail(path, errno);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const int write_error = errno;
     // A small file stays in stdio's buffer until fclose, so a full disk often shows only there.

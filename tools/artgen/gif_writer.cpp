@@ -1,8 +1,8 @@
 #include "tools/artgen/gif_writer.h"
 
+#include <gif_lib.h>
 #include <algorithm>
 #include <array>
-#include <gif_lib.h>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -44,13 +44,10 @@ struct ColourMapDeleter {
 
 std::unique_ptr<ColorMapObject, ColourMapDeleter> colour_map_of(const IndexedImage& image) {
     std::array<GifColorType, 256> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
+    for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = {image.palette[i].r, image.palette[i].g, image.palette[i].b};
-    }
     std::unique_ptr<ColorMapObject, ColourMapDeleter> map(GifMakeMapObject(256, colours.data()));
-    if (!map) {
-        throw std::runtime_error("GIF: out of memory for the colour table");
-    }
+    if (!map) throw std::runtime_error("GIF: out of memory for the colour table");
     return map;
 }
 
@@ -83,18 +80,14 @@ std::vector<std::uint8_t> encode_gif(const IndexedImage& image) {
     std::vector<std::uint8_t> bytes;
     int error = 0;
     GifHandle gif(EGifOpen(&bytes, append_to_vector, &error));
-    if (!gif) {
-        throw std::runtime_error("GIF: cannot start the encoder");
-    }
+    if (!gif) throw std::runtime_error("GIF: cannot start the encoder");
     EGifSetGifVersion(gif.get(), true);
     const auto colour_map = colour_map_of(image);
     check(EGifPutScreenDesc(gif.get(), image.width, image.height, bits_per_primary, background_index, colour_map.get()),
           gif.get(), "writing the screen descriptor");
     put_transparency_extension(gif.get());
     put_pixels(gif.get(), image);
-    if (EGifCloseFile(gif.release(), &error) != GIF_OK) {
-        throw std::runtime_error("GIF: finishing the file failed");
-    }
+    if (EGifCloseFile(gif.release(), &error) != GIF_OK) throw std::runtime_error("GIF: finishing the file failed");
     return bytes;
 }
 

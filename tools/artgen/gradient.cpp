@@ -6,9 +6,7 @@ void fill_vertical_gradient(Canvas& canvas, PixelRect area, const Rgb& top, cons
     const int steps = area.height() > 1 ? area.height() - 1 : 1;
     for (int y = area.top; y <= area.bottom; ++y) {
         const Rgb colour = mix(top, bottom, static_cast<double>(y - area.top) / steps);
-        for (int x = area.left; x <= area.right; ++x) {
-            canvas.at(x, y) = colour;
-        }
+        for (int x = area.left; x <= area.right; ++x) canvas.at(x, y) = colour;
     }
 }
 

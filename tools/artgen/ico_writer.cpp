@@ -89,9 +89,8 @@ void append_bitmap(std::vector<std::uint8_t>& out, const IconImage& image) {
             return image.transparent[at] ? 0 : image.indices[at];
         });
     }
-    for (int y = icon_size - 1; y >= 0; --y) {
+    for (int y = icon_size - 1; y >= 0; --y)
         append_packed_row(out, 1, [&](int x) { return image.transparent[icon_pixel(x, y)] ? 1 : 0; });
-    }
 }
 
 }  // namespace
@@ -107,9 +106,7 @@ std::vector<std::uint8_t> encode_ico(std::span<const IconImage> images) {
         append_directory_entry(out, image, offset);
         offset += image_size(image);
     }
-    for (const IconImage& image : images) {
-        append_bitmap(out, image);
-    }
+    for (const IconImage& image : images) append_bitmap(out, image);
     return out;
 }
 

@@ -30,16 +30,14 @@ LineGeometry fit_width(Typeface& typeface, std::string_view word, const WordLayo
     double high = 1.5 * natural;
     for (int step = 0; step < 50; ++step) {
         geometry.horizontal_rate = (low + high) / 2.0;
-        if (ink_width(typeface, word, geometry, width, height) > wanted) {
+        if (ink_width(typeface, word, geometry, width, height) > wanted)
             high = geometry.horizontal_rate;
-        } else {
+        else
             low = geometry.horizontal_rate;
-        }
     }
     geometry.horizontal_rate = low;
-    if (ink_width(typeface, word, geometry, width, height) != wanted) {
+    if (ink_width(typeface, word, geometry, width, height) != wanted)
         throw std::runtime_error("no horizontal scale makes the word span its columns exactly");
-    }
     return geometry;
 }
 
@@ -54,9 +52,7 @@ AlphaMap render_fitted_word(Typeface& typeface, std::string_view word, const Wor
     // The pen starts at the wanted column, but the first letter's side bearing
     // moves the ink right; move the finished word back by whole pixels.
     const std::optional<PixelRect> ink = coverage.ink_bounds();
-    if (!ink) {
-        throw std::runtime_error("the fitted word left no ink");
-    }
+    if (!ink) throw std::runtime_error("the fitted word left no ink");
     return coverage.shifted(layout.left - ink->left, 0);
 }
 

@@ -40,9 +40,7 @@ ChannelStats stats_of(std::span<const ColourCount> colours, Channel channel) {
 
 double box_error(std::span<const ColourCount> colours) {
     double total = 0.0;
-    for (const Channel channel : channels) {
-        total += stats_of(colours, channel).squared_error;
-    }
+    for (const Channel channel : channels) total += stats_of(colours, channel).squared_error;
     return total;
 }
 
@@ -64,9 +62,7 @@ std::optional<std::size_t> box_to_split(const std::vector<Box>& boxes, std::span
     std::optional<std::size_t> best;
     double best_error = 0.0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (boxes[i].end - boxes[i].begin < 2) {
-            continue;
-        }
+        if (boxes[i].end - boxes[i].begin < 2) continue;
         const double error = box_error(colours.subspan(boxes[i].begin, boxes[i].end - boxes[i].begin));
         if (!best || error > best_error) {
             best = i;
@@ -80,15 +76,11 @@ std::optional<std::size_t> box_to_split(const std::vector<Box>& boxes, std::span
 std::size_t split_point(std::span<ColourCount> box) {
     const Channel channel = widest_channel(box);
     std::ranges::sort(box, [channel](const ColourCount& a, const ColourCount& b) {
-        if (a.colour.*channel != b.colour.*channel) {
-            return a.colour.*channel < b.colour.*channel;
-        }
+        if (a.colour.*channel != b.colour.*channel) return a.colour.*channel < b.colour.*channel;
         return a.colour < b.colour;
     });
     std::uint64_t total = 0;
-    for (const ColourCount& entry : box) {
-        total += entry.count;
-    }
+    for (const ColourCount& entry : box) total += entry.count;
     std::uint64_t running = 0;
     std::size_t cut = 0;
     while (cut < box.size() - 1 && running + box[cut].count <= total / 2) {
@@ -107,14 +99,10 @@ Rgb8 weighted_mean(std::span<const ColourCount> box) {
 std::vector<Rgb8> median_cut(std::vector<ColourCount> colours, std::size_t max_entries) {
     std::ranges::sort(colours, [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
     std::vector<Box> boxes;
-    if (!colours.empty() && max_entries > 0) {
-        boxes.push_back({0, colours.size()});
-    }
+    if (!colours.empty() && max_entries > 0) boxes.push_back({0, colours.size()});
     while (boxes.size() < max_entries) {
         const auto index = box_to_split(boxes, colours);
-        if (!index) {
-            break;
-        }
+        if (!index) break;
         const Box box = boxes[*index];
         const std::size_t cut = box.begin + split_point(std::span(colours).subspan(box.begin, box.end - box.begin));
         boxes[*index] = {box.begin, cut};
@@ -122,9 +110,8 @@ std::vector<Rgb8> median_cut(std::vector<ColourCount> colours, std::size_t max_e
     }
     std::vector<Rgb8> palette;
     palette.reserve(boxes.size());
-    for (const Box& box : boxes) {
+    for (const Box& box : boxes)
         palette.push_back(weighted_mean(std::span<const ColourCount>(colours).subspan(box.begin, box.end - box.begin)));
-    }
     return palette;
 }
 

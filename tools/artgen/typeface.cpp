@@ -12,9 +12,7 @@ namespace velmora::artgen {
 namespace {
 
 void check(FT_Error error, const std::string& what) {
-    if (error != 0) {
-        throw std::runtime_error("FreeType: " + what + " failed (error " + std::to_string(error) + ")");
-    }
+    if (error != 0) throw std::runtime_error("FreeType: " + what + " failed (error " + std::to_string(error) + ")");
 }
 
 // FreeType's outline coordinates are in 1/64 pixel.
@@ -38,11 +36,9 @@ Typeface::~Typeface() {
 
 void Typeface::load_outline(char32_t character) {
     // Unscaled and unhinted: the outline comes in font units, untouched.
-    check(FT_Load_Char(face_, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP),
-          "loading a glyph");
-    if (face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+    check(FT_Load_Char(face_, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "loading a glyph");
+    if (face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         throw std::runtime_error("FreeType: the font has no outline for a glyph");
-    }
 }
 
 Typeface::VerticalExtent Typeface::glyph_extent(char32_t character) {
@@ -64,9 +60,8 @@ void Typeface::place_outline(const LineGeometry& geometry, double pen_x) {
 void Typeface::copy_bitmap(AlphaMap& layer, int baseline_row) const {
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
         throw std::runtime_error("FreeType: expected an 8-bit grey glyph bitmap");
-    }
     // bitmap_top counts rows above the baseline, so its first row sits that far above.
     const int first_row = baseline_row + 1 - slot->bitmap_top;
     for (unsigned row = 0; row < bitmap.rows; ++row) {

@@ -25,18 +25,10 @@ public:
 
     double to_pixels(double units) const {
         const double lower_rate = x_height_pixels_ / heights_.x_height;
-        if (units < heights_.round_bottom) {
-            return (units - heights_.round_bottom) * lower_rate;
-        }
-        if (units <= 0.0) {
-            return 0.0;
-        }
-        if (units <= heights_.x_height) {
-            return units * lower_rate;
-        }
-        if (units <= heights_.round_x_top) {
-            return x_height_pixels_;
-        }
+        if (units < heights_.round_bottom) return (units - heights_.round_bottom) * lower_rate;
+        if (units <= 0.0) return 0.0;
+        if (units <= heights_.x_height) return units * lower_rate;
+        if (units <= heights_.round_x_top) return x_height_pixels_;
         if (units <= heights_.cap_height) {
             const double upper_rate =
                 (cap_height_pixels_ - x_height_pixels_) / (heights_.cap_height - heights_.round_x_top);

@@ -20,17 +20,12 @@ std::vector<ColourCount> colours_of_zone(const Canvas& canvas, std::span<const i
     std::map<Rgb8, std::uint64_t> counts;
     std::size_t pixel = 0;
     for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x, ++pixel) {
-            if (zone_of_pixel[pixel] == zone) {
-                ++counts[to_rgb8(canvas.at(x, y))];
-            }
-        }
+        for (int x = 0; x < canvas.width(); ++x, ++pixel)
+            if (zone_of_pixel[pixel] == zone) ++counts[to_rgb8(canvas.at(x, y))];
     }
     std::vector<ColourCount> colours;
     colours.reserve(counts.size());
-    for (const auto& [colour, count] : counts) {
-        colours.push_back({colour, count});
-    }
+    for (const auto& [colour, count] : counts) colours.push_back({colour, count});
     return colours;
 }
 
@@ -59,12 +54,10 @@ std::uint8_t nearest_entry(const PaletteRun& run, Rgb8 colour) {
 
 IndexedImage quantise_by_zone(const Canvas& canvas, std::span<const int> zone_of_pixel,
                               std::span<const std::size_t> entries_per_zone) {
-    if (std::accumulate(entries_per_zone.begin(), entries_per_zone.end(), std::size_t{0}) > transparent_index) {
+    if (std::accumulate(entries_per_zone.begin(), entries_per_zone.end(), std::size_t{0}) > transparent_index)
         throw std::invalid_argument("zones ask for more colour-table entries than there are opaque ones");
-    }
-    if (zone_of_pixel.size() != static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height())) {
+    if (zone_of_pixel.size() != static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()))
         throw std::invalid_argument("every pixel of the canvas needs a zone");
-    }
     IndexedImage image{canvas.width(), canvas.height(), {}, {}};
     std::vector<PaletteRun> runs;
     std::size_t next = 0;
