@@ -12,7 +12,7 @@ build_packages=(
 )
 
 # What the static checks need.
-lint_packages=(clang-tidy-19 cppcheck)
+lint_packages=(clang-format-19 clang-tidy-19 cppcheck)
 
 # What showing the window without a display of one's own needs.
 virtual_display_packages=(xvfb xauth openbox imagemagick x11-utils)
