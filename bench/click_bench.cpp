@@ -13,12 +13,11 @@
 #include <string>
 #include <utility>
 
+#include "app/program.h"
 #include "runtime/error_reporter.h"
 #include "runtime/form.h"
 #include "runtime/start.h"
 #include "solver/hand_angle.h"
-#include "solver/main_handlers.h"
-#include "window/main_form.h"
 
 namespace {
 
@@ -81,12 +80,12 @@ void click_calculate(benchmark::State& state) {
         const auto [hour, minute] = selections.next();
         hours->setCurrentIndex(hour);
         minutes->setCurrentIndex(minute);
-        main_window->raise("Command1", Event::click);
+        main_window->deliver("Command1", Event::click);
     }
     state.SetItemsProcessed(state.iterations());
     hours->setCurrentIndex(8);
     minutes->setCurrentIndex(15);
-    main_window->raise("Command1", Event::click);
+    main_window->deliver("Command1", Event::click);
     answer_is(state, "172.5 Degrees");
 }
 BENCHMARK(click_calculate);
@@ -100,13 +99,13 @@ void click_calculate_and_repaint(benchmark::State& state) {
         const auto [hour, minute] = selections.next();
         hours->setCurrentIndex(hour);
         minutes->setCurrentIndex(minute);
-        main_window->raise("Command1", Event::click);
+        main_window->deliver("Command1", Event::click);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations());
     hours->setCurrentIndex(9);
     minutes->setCurrentIndex(10);
-    main_window->raise("Command1", Event::click);
+    main_window->deliver("Command1", Event::click);
     answer_is(state, "115 Degrees");
 }
 BENCHMARK(click_calculate_and_repaint);
@@ -133,8 +132,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     velmora::runtime::set_error_reporter([](const velmora::runtime::RunTimeError&) { ++run_time_errors; });
-    const std::unique_ptr<Form> form =
-        velmora::runtime::open({velmora::window::main_form, velmora::solver::main_bindings()});
+    const std::unique_ptr<Form> form = velmora::runtime::open(velmora::app::program());
     main_window = form.get();
     QApplication::processEvents();
 

@@ -13,12 +13,16 @@ namespace velmora::runtime {
 Control::Control(std::string_view name, Interface interface_kind, QWidget* widget)
     : name_(name), interface_(interface_kind), widget_(widget) {}
 
+std::unexpected<FailedCall> Control::failure(Operation operation, Status status) const {
+    return std::unexpected(FailedCall{name_, interface_, operation, status});
+}
+
 bool Control::made_to_fail(Operation operation) const { return test_seam::fails(name_, operation); }
 
 Label::Label(std::string_view name, QWidget* widget) : Control(name, Interface::label, widget) {}
 
 Result<void> Label::set_caption(const Text& caption) {
-    if (made_to_fail(Operation::set_caption)) return std::unexpected(Status::injected_failure);
+    if (made_to_fail(Operation::set_caption)) return failure(Operation::set_caption, Status::injected_failure);
     auto* label = static_cast<QLabel*>(widget());
     const QString previous = label->text();
     label->setText(QString::fromStdString(caption.str()));
@@ -26,20 +30,18 @@ Result<void> Label::set_caption(const Text& caption) {
     return {};
 }
 
-Text Label::caption() const { return Text(static_cast<QLabel*>(widget())->text().toStdString()); }
-
 DropDownList::DropDownList(std::string_view name, QWidget* widget) : Control(name, Interface::drop_down_list, widget) {}
 
 Result<std::int16_t> DropDownList::list_index() const {
-    if (made_to_fail(Operation::get_list_index)) return std::unexpected(Status::injected_failure);
+    if (made_to_fail(Operation::get_list_index)) return failure(Operation::get_list_index, Status::injected_failure);
     // A list holds far fewer items than a 16-bit position can count, as its description fixes them.
     return static_cast<std::int16_t>(static_cast<QComboBox*>(widget())->currentIndex());
 }
 
 Result<void> DropDownList::set_list_index(std::int16_t index) {
-    if (made_to_fail(Operation::set_list_index)) return std::unexpected(Status::injected_failure);
+    if (made_to_fail(Operation::set_list_index)) return failure(Operation::set_list_index, Status::injected_failure);
     auto* list = static_cast<QComboBox*>(widget());
-    if (index < -1 || index >= list->count()) return std::unexpected(Status::invalid_property_value);
+    if (index < -1 || index >= list->count()) return failure(Operation::set_list_index, Status::invalid_property_value);
     list->setCurrentIndex(index);
     return {};
 }
@@ -47,12 +49,12 @@ Result<void> DropDownList::set_list_index(std::int16_t index) {
 ImageControl::ImageControl(std::string_view name, QWidget* widget) : Control(name, Interface::image, widget) {}
 
 Result<Ref<Picture>> ImageControl::picture() const {
-    if (made_to_fail(Operation::get_picture)) return std::unexpected(Status::injected_failure);
+    if (made_to_fail(Operation::get_picture)) return failure(Operation::get_picture, Status::injected_failure);
     return static_cast<PictureView*>(widget())->picture();
 }
 
 Result<void> ImageControl::set_picture(Ref<Picture> picture) {
-    if (made_to_fail(Operation::set_picture)) return std::unexpected(Status::injected_failure);
+    if (made_to_fail(Operation::set_picture)) return failure(Operation::set_picture, Status::injected_failure);
     static_cast<PictureView*>(widget())->set_picture(std::move(picture));
     return {};
 }

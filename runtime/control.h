@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/picture.h"
+#include "runtime/ref.h"
 #include "runtime/status.h"
 #include "runtime/text.h"
 
@@ -25,6 +26,8 @@ public:
     QWidget* widget() const noexcept { return widget_; }
 
 protected:
+    // The failure of a call of this control, told as the failed call itself.
+    std::unexpected<FailedCall> failure(Operation operation, Status status) const;
     // Whether the test seam has made this call of this control fail.
     bool made_to_fail(Operation operation) const;
 
@@ -40,7 +43,6 @@ public:
     Label(std::string_view name, QWidget* widget);
 
     Result<void> set_caption(const Text& caption);
-    Text caption() const;
 };
 
 // A drop-down list from which the user can only pick one of its items.

@@ -2,13 +2,18 @@
 
 #include <functional>
 
+#include "runtime/program.h"
 #include "runtime/run_time_error.h"
 
 namespace velmora::runtime {
 
-// Tells the user of a run-time error that no handler trapped. By default a line on standard error
-// and a message box; tests put their own in its place so that nothing blocks.
+// Tells the user of a run-time error that no handler trapped. Tests put their own in place of the
+// program's so that nothing blocks; without any, the error is only written to standard error.
 using ErrorReporter = std::function<void(const RunTimeError&)>;
+
+// The reporter a program runs with: a line on standard error, then a message box with the same
+// text and the program's title, after which the window goes on as its controls hold it.
+ErrorReporter tell_the_user(const Program& program);
 
 // Puts a reporter in place and returns the one it replaces.
 ErrorReporter set_error_reporter(ErrorReporter reporter);

@@ -59,8 +59,12 @@ Qt::Alignment qalignment(Alignment alignment) {
 }
 
 Qt::WindowFlags window_flags(const FormDescription& form) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    switch (form.border) {
+        case Border::fixed_single:
+            flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            break;
+    }
     if (form.minimise_button) flags |= Qt::WindowMinimizeButtonHint;
     if (form.maximise_button) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
@@ -102,27 +106,27 @@ private:
 void check_bindings(const FormDescription& description, std::span<const Binding> bindings) {
     for (const Binding& binding : bindings) {
         if (binding.control == description.name) {
-            if (binding.event != Event::load) throw std::logic_error("a form raises only Load");
+            if (binding.event != Event::load) throw std::logic_error("a form delivers only Load");
             continue;
         }
         const auto control = std::ranges::find(description.controls, binding.control, &ControlDescription::name);
         if (control == description.controls.end())
             throw std::logic_error("a handler is bound to a control the form lacks: " + std::string(binding.control));
         if (control->kind != ControlKind::image || binding.event == Event::load)
-            throw std::logic_error("a handler is bound to an event its control does not raise: " +
+            throw std::logic_error("a handler is bound to an event its control does not deliver: " +
                                    std::string(binding.control));
     }
 }
 
-// On Linux Qt gives a list its selection as its name, and a screen reader takes the list's name
-// from the label that labels it. So the label whose caption is a list's name becomes the list's
-// buddy; a caption without a mnemonic makes no shortcut of it.
-void label_lists(QWidget& window) {
-    const auto labels = window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    for (QComboBox* list : window.findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
-        if (list->accessibleName().isEmpty()) continue;
-        for (QLabel* label : labels)
-            if (label->text() == list->accessibleName()) label->setBuddy(list);
+// A screen reader says which label names a list: the label becomes the list's buddy. A caption
+// without a mnemonic makes no shortcut of it.
+void label_lists(const FormDescription& description, const QWidget& window) {
+    for (const ControlDescription& control : description.controls) {
+        if (control.labelled_by.empty()) continue;
+        auto* label = window.findChild<QLabel*>(qstring(control.labelled_by), Qt::FindDirectChildrenOnly);
+        if (!label)
+            throw std::logic_error("a control is labelled by a label the form lacks: " + std::string(control.name));
+        label->setBuddy(window.findChild<QWidget*>(qstring(control.name), Qt::FindDirectChildrenOnly));
     }
 }
 
@@ -138,6 +142,9 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
                                   QSize(pixels(description.client_width), pixels(description.client_height)),
                                   window_flags(description));
     window_ = window;
+    switch (description.border) {
+        case Border::fixed_single: window->setFixedSize(window->size()); break;
+    }
     window->setWindowTitle(qstring(description.caption));
     // The title bar can take the icon a moment after the first frame.
     if (!description.icon.empty())
@@ -162,7 +169,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
             case ControlKind::image: {
                 const std::string name(control.name);
                 auto* view = new PictureView(
-                    window, [this, name](Event event, const EventArgs& args) { raise(name, event, args); });
+                    window, [this, name](Event event, const EventArgs& args) { deliver(name, event, args); });
                 view->set_picture(pictures.picture(control.picture));
                 widget = view;
                 made = std::make_shared<ImageControl>(control.name, widget);
@@ -178,7 +185,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         controls_.emplace(std::string(control.name), std::move(made));
     }
 
-    label_lists(*window);
+    label_lists(description, *window);
 
     // Windowed controls stand above the labels and image controls.
     for (QWidget* list : lists) list->raise();
@@ -205,7 +212,7 @@ Ref<DropDownList> Form::drop_down_list(std::string_view name) const { return typ
 Ref<ImageControl> Form::image(std::string_view name) const { return typed<ImageControl>(name); }
 Ref<Control> Form::control(std::string_view name) const { return typed<Control>(name); }
 
-void Form::raise(std::string_view control, Event event, const EventArgs& args) {
+void Form::deliver(std::string_view control, Event event, const EventArgs& args) {
     const auto binding =
         std::ranges::find_if(bindings_, [&](const Binding& b) { return b.control == control && b.event == event; });
     if (binding == bindings_.end()) return;

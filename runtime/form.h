@@ -25,7 +25,7 @@ public:
     QWidget* window() const noexcept { return window_; }
 
     // Control access: a counted reference to the named control of the wanted kind. Asking for a
-    // control the form lacks, or as a kind it is not, is a fault of the program and raises a
+    // control the form lacks, or as a kind it is not, is a fault of the program and throws a
     // run-time error.
     Ref<Label> label(std::string_view name) const;
     Ref<DropDownList> drop_down_list(std::string_view name) const;
@@ -34,7 +34,7 @@ public:
 
     // Event delivery: runs the handler bound to the event, if any. A run-time error that the
     // handler lets pass is reported and the form goes on as its controls hold it.
-    void raise(std::string_view control, Event event, const EventArgs& args = {});
+    void deliver(std::string_view control, Event event, const EventArgs& args = {});
 
 private:
     template <class T>

@@ -17,7 +17,7 @@ struct Font {
     std::string_view face;
     double size_points;
     int weight;   // 400 regular, 700 bold
-    int charset;  // 0: western
+    int charset;  // 0: western; stored with the font, though every text is drawn in Unicode and nothing reads it
     bool italic = false;
     bool underline = false;
     bool strikeout = false;
@@ -42,9 +42,11 @@ struct ControlDescription {
     // What a screen reader calls the control: the word on a picture button, the caption of the
     // label beside a list, the role of a label whose caption changes. None: Qt's own choice.
     std::string_view accessible_name = {};
+    // The label that names a list for a screen reader, such as "Hours" beside the hour list.
+    std::string_view labelled_by = {};
 };
 
-enum class Border { fixed_single };
+enum class Border { fixed_single };  // a title bar, and a client area of fixed size
 enum class StartPosition { centre_screen };
 
 struct FormDescription {

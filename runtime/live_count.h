@@ -2,8 +2,9 @@
 
 namespace velmora::runtime {
 
-// Counts the live instances of T, so that a soak can prove that pictures, texts and tagged numbers
-// handed to handlers are all released again. Everything runs on the one user-interface thread.
+// Counts the live instances of T, so that a soak can prove that the pictures handed to handlers,
+// which are shared and could outlive their holders, are all released again. Everything runs on the
+// one user-interface thread.
 template <class T>
 class LiveCount {
 public:

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "runtime/live_count.h"
+#include "runtime/ref.h"
 
 class QImage;
 
@@ -27,8 +28,5 @@ private:
     mutable std::function<QImage()> decode_;
     mutable std::unique_ptr<const QImage> image_;
 };
-
-template <class T>
-using Ref = std::shared_ptr<T>;
 
 }  // namespace velmora::runtime

@@ -32,8 +32,11 @@ struct Binding {
     Handler handler;
 };
 
-// What the entry point hands to the runtime: the start-up form and its event table.
+// What the entry point hands to the runtime: the program's names, its start-up form and the form's
+// event table.
 struct Program {
+    std::string_view command;  // the name it is started by, which the desktop knows its windows by
+    std::string_view title;    // its name as people read it, on its message boxes
     const FormDescription& form;
     std::span<const Binding> bindings;
 };

@@ -15,8 +15,4 @@ RunTimeError::RunTimeError(const std::string& message) : std::runtime_error("Run
 
 RunTimeError::RunTimeError(FailedCall call) : std::runtime_error(describe(call)), call_(std::move(call)) {}
 
-void raise_failed_call(Status status, const Control& control, Operation operation) {
-    throw RunTimeError(FailedCall{control.name(), control.interface_kind(), operation, status});
-}
-
 }  // namespace velmora::runtime

@@ -5,20 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "runtime/control.h"
 #include "runtime/status.h"
 
 namespace velmora::runtime {
 
-// The control call that failed, as the control-call check was told of it.
-struct FailedCall {
-    std::string control;
-    Interface interface_kind;
-    Operation operation;
-    Status status;
-};
-
-// An error raised while a handler runs. It unwinds the handler, releasing every reference the
+// An error thrown while a handler runs. It unwinds the handler, releasing every reference the
 // handler holds, and reaches the runtime, which reports it.
 class RunTimeError : public std::runtime_error {
 public:
@@ -31,18 +22,16 @@ private:
     std::optional<FailedCall> call_;
 };
 
-// The control-call check: hands back the result of a property call, or raises the run-time error
-// that names the control, its interface and the operation.
-[[noreturn]] void raise_failed_call(Status status, const Control& control, Operation operation);
-
+// The control-call check: hands back the result of a property call, or throws the run-time error
+// that names the failed call's control, its interface and the operation.
 template <class T>
-T check(Result<T> result, const Control& control, Operation operation) {
-    if (!result) raise_failed_call(result.error(), control, operation);
+T check(Result<T> result) {
+    if (!result) throw RunTimeError(std::move(result.error()));
     return std::move(*result);
 }
 
-inline void check(Result<void> result, const Control& control, Operation operation) {
-    if (!result) raise_failed_call(result.error(), control, operation);
+inline void check(const Result<void>& result) {
+    if (!result) throw RunTimeError(result.error());
 }
 
 }  // namespace velmora::runtime

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
+#include "runtime/error_reporter.h"
 #include "src/end_intercepted.h"
 #include "src/form_window.h"
 
@@ -13,11 +15,12 @@ namespace velmora::runtime {
 namespace {
 
 int run(const Program& program) {
-    // The program takes nothing from its command line, so Qt is given none either.
-    static char name[] = "velmora";
-    static char* arguments[] = {name, nullptr};
+    // The program takes nothing from its command line, so Qt is given its name alone.
+    static std::string command(program.command);
+    static char* arguments[] = {command.data(), nullptr};
     static int count = 1;
     QApplication application(count, arguments);
+    set_error_reporter(tell_the_user(program));
     const auto form = open(program);
     return QApplication::exec();
 }
@@ -26,8 +29,11 @@ int run(const Program& program) {
 
 std::unique_ptr<Form> open(const Program& program) {
     auto form = std::make_unique<Form>(program.form, program.bindings);
-    form->raise(form->name(), Event::load);
-    static_cast<FormWindow*>(form->window())->show_centred();
+    form->deliver(form->name(), Event::load);
+    auto* window = static_cast<FormWindow*>(form->window());
+    switch (program.form.start_position) {
+        case StartPosition::centre_screen: window->show_centred(); break;
+    }
     return form;
 }
 

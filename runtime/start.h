@@ -7,12 +7,12 @@
 
 namespace velmora::runtime {
 
-// Starts the program: builds its form, raises Load, shows the window and runs the message loop
+// Starts the program: builds its form, delivers Load, shows the window and runs the message loop
 // until the program ends. It never returns.
 [[noreturn]] void start(const Program& program);
 
 // All of start but the message loop, for a caller that already has a Qt application: builds the
-// form, raises Load, shows the window centred and gives the focus to the first control in the tab
+// form, delivers Load, shows the window centred and gives the focus to the first control in the tab
 // order that can take it.
 std::unique_ptr<Form> open(const Program& program);
 

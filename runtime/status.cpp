@@ -5,7 +5,6 @@ namespace velmora::runtime {
 std::string_view to_string(Status status) {
     switch (status) {
         case Status::invalid_property_value: return "invalid property value";
-        case Status::control_unavailable: return "control unavailable";
         case Status::injected_failure: return "injected failure";
     }
     return "unknown status";

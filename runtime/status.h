@@ -1,14 +1,14 @@
 #pragma once
 
 #include <expected>
+#include <string>
 #include <string_view>
 
 namespace velmora::runtime {
 
-// What a property call of a control reports when it cannot do its work.
+// Why a property call of a control could not do its work.
 enum class Status {
     invalid_property_value,  // a value the control cannot take, such as a list position it lacks
-    control_unavailable,     // the control's widget is gone
     injected_failure,        // made to fail on purpose by the test seam
 };
 
@@ -24,8 +24,19 @@ enum class Operation {
     set_picture,
 };
 
+// A property call that failed, as the control that failed it knows it: which control, through which
+// interface, what was asked and why it could not be done.
+struct FailedCall {
+    std::string control;
+    Interface interface_kind;
+    Operation operation;
+    Status status;
+
+    bool operator==(const FailedCall&) const = default;
+};
+
 template <class T>
-using Result = std::expected<T, Status>;
+using Result = std::expected<T, FailedCall>;
 
 std::string_view to_string(Status status);
 std::string_view to_string(Interface interface_kind);

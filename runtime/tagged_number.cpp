@@ -51,7 +51,7 @@ Number abs(const Number& a) {
 
 bool operator>(const Number& a, const Number& b) { return a.value() > b.value(); }
 
-Number to_double(std::int16_t value) noexcept { return Number(static_cast<double>(value)); }
+Number to_real(std::int16_t value) noexcept { return Number(static_cast<double>(value)); }
 
 Text to_text(const Number& number) {
     // Long enough for any double written out in plain decimal, the smallest subnormal included.

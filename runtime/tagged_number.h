@@ -2,26 +2,24 @@
 
 #include <cstdint>
 
-#include "runtime/live_count.h"
 #include "runtime/text.h"
 
 namespace velmora::runtime {
 
 // A number that carries its own type: a 16-bit integer or a double. Arithmetic on two integers
 // stays an integer; with a double operand the result is a double. A result an integer cannot hold,
-// or a double that is no longer finite, raises an overflow run-time error instead of wrapping.
-class Number : public LiveCount<Number> {
+// or a double that is no longer finite, throws an overflow run-time error instead of wrapping.
+class Number {
 public:
-    enum class Tag { integer, real };
-
     explicit Number(std::int16_t value) noexcept : tag_(Tag::integer), integer_(value) {}
     explicit Number(double value) noexcept : tag_(Tag::real), real_(value) {}
 
-    Tag tag() const noexcept { return tag_; }
     bool is_integer() const noexcept { return tag_ == Tag::integer; }
     double value() const noexcept { return is_integer() ? integer_ : real_; }
 
 private:
+    enum class Tag { integer, real };
+
     Tag tag_;
     std::int16_t integer_ = 0;
     double real_ = 0.0;
@@ -33,8 +31,8 @@ Number operator*(const Number& a, const Number& b);
 Number abs(const Number& a);
 bool operator>(const Number& a, const Number& b);
 
-// A 16-bit integer as a double.
-Number to_double(std::int16_t value) noexcept;
+// A 16-bit integer as a double: the same value, tagged real.
+Number to_real(std::int16_t value) noexcept;
 
 // The shortest plain decimal text of a number ("0", "0.5", "172.5"), with a full stop as the
 // decimal separator whatever the user's locale.

@@ -3,12 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/live_count.h"
-
 namespace velmora::runtime {
 
 // A text handed between the runtime and the handlers, in UTF-8.
-class Text : public LiveCount<Text> {
+class Text {
 public:
     Text() = default;
     explicit Text(std::string_view characters) : characters_(characters) {}

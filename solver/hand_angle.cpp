@@ -13,8 +13,8 @@ Number integer(std::int16_t value) { return Number(value); }
 Number hand_angle(std::int16_t hour_position, std::int16_t minute_position) {
     // The hours stand in order from "1", so the hour is the position plus one; the minutes stand
     // in order from "0", so the minute is the position itself.
-    const Number hour = runtime::to_double(hour_position) + integer(1);
-    const Number minute = runtime::to_double(minute_position);
+    const Number hour = runtime::to_real(hour_position) + integer(1);
+    const Number minute = runtime::to_real(minute_position);
 
     // The hour hand turns half a degree a minute, the minute hand six: their angle is
     // |30 H - 5.5 M|, taken as one half of (60 H - 11 M) so that every step stays exact.

@@ -15,7 +15,6 @@ namespace {
 using runtime::check;
 using runtime::EventArgs;
 using runtime::Form;
-using runtime::Operation;
 
 // The window opens at ten past ten.
 void main_load(Form& main, const EventArgs&) {
@@ -23,32 +22,32 @@ void main_load(Form& main, const EventArgs&) {
     constexpr std::int16_t ten_past = 10;
     {
         const auto hours = main.drop_down_list("CHour");
-        check(hours->set_list_index(ten_oclock), *hours, Operation::set_list_index);
+        check(hours->set_list_index(ten_oclock));
     }
     const auto minutes = main.drop_down_list("CMinutes");
-    check(minutes->set_list_index(ten_past), *minutes, Operation::set_list_index);
+    check(minutes->set_list_index(ten_past));
 }
 
 // Reads both lists, works out the angle and writes the answer once, at the end, so that a failure
 // on the way never leaves a partial answer.
 void command1_click(Form& main, const EventArgs&) {
     const auto hours = main.drop_down_list("CHour");
-    const std::int16_t hour_position = check(hours->list_index(), *hours, Operation::get_list_index);
+    const std::int16_t hour_position = check(hours->list_index());
     const auto minutes = main.drop_down_list("CMinutes");
-    const std::int16_t minute_position = check(minutes->list_index(), *minutes, Operation::get_list_index);
+    const std::int16_t minute_position = check(minutes->list_index());
 
     const runtime::Text answer_caption = answer_text(hand_angle(hour_position, minute_position));
 
     const auto answer = main.label("Answer");
-    check(answer->set_caption(answer_caption), *answer, Operation::set_caption);
+    check(answer->set_caption(answer_caption));
 }
 
 // A picture button shows the picture of one of its hidden stores: the very picture object, shared.
 void show_store(Form& main, std::string_view button_name, std::string_view store_name) {
     const auto button = main.image(button_name);
     const auto store = main.image(store_name);
-    auto picture = check(store->picture(), *store, Operation::get_picture);
-    check(button->set_picture(std::move(picture)), *button, Operation::set_picture);
+    auto picture = check(store->picture());
+    check(button->set_picture(std::move(picture)));
 }
 
 void command1_mouse_down(Form& main, const EventArgs&) { show_store(main, "Command1", "Image1"); }

@@ -56,9 +56,9 @@ constexpr std::array<ControlDescription, 12> controls{{
     {.name = "Image3", .kind = ControlKind::image, .left = -240, .top = 4320, .width = 2100, .height = 1350,
      .visible = false, .picture = exit_down},
     {.name = "CHour", .kind = ControlKind::drop_down_list, .left = 3840, .top = 1200, .width = 975, .height = 315,
-     .tab_index = 3, .items = hours, .accessible_name = "Hours"},
+     .tab_index = 3, .items = hours, .accessible_name = "Hours", .labelled_by = "Label1"},
     {.name = "CMinutes", .kind = ControlKind::drop_down_list, .left = 3840, .top = 1680, .width = 975,
-     .height = 315, .tab_index = 4, .items = minutes, .accessible_name = "Minutes"},
+     .height = 315, .tab_index = 4, .items = minutes, .accessible_name = "Minutes", .labelled_by = "Label2"},
 }};
 // clang-format on
 

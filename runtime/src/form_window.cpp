@@ -9,7 +9,7 @@ namespace velmora::runtime {
 
 FormWindow::FormWindow(QImage background, QColor back_colour, QSize client_size, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), background_(std::move(background)), back_colour_(back_colour) {
-    setFixedSize(client_size);
+    resize(client_size);
     // Everything is painted here, so Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -7,7 +7,7 @@
 
 namespace velmora::runtime {
 
-// The top-level window of a form: a fixed client area covered by the form's picture, drawn at its
+// The top-level window of a form: a client area covered by the form's picture, drawn at its
 // own size from the top-left corner, over the form's colour where the picture does not reach.
 class FormWindow : public QWidget {
 public:

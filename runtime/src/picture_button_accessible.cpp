@@ -9,7 +9,7 @@ namespace velmora::runtime {
 
 namespace {
 
-// Sent, not posted, and through the widget's own mouse handling, so the press raises MouseDown,
+// Sent, not posted, and through the widget's own mouse handling, so the press delivers MouseDown,
 // MouseUp and Click one after the other, as a click of the left button does, before the action
 // returns to the screen reader.
 void press_and_release(QWidget& view) {

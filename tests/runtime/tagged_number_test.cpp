@@ -12,19 +12,39 @@ using velmora::runtime::Text;
 
 Number integer(int value) { return Number(static_cast<std::int16_t>(value)); }
 
-TEST(TaggedNumber, IntegersStayIntegersAndADoubleOperandMakesADouble) {
-    EXPECT_TRUE((integer(60) * integer(12)).is_integer());
-    EXPECT_EQ((integer(60) * integer(12)).value(), 720);
-    EXPECT_TRUE((integer(360) - integer(1)).is_integer());
-    EXPECT_FALSE((integer(60) * Number(12.0)).is_integer());
-    EXPECT_FALSE((Number(0.5) - integer(1)).is_integer());
-    EXPECT_EQ(abs(Number(-172.5)).value(), 172.5);
-    EXPECT_EQ(abs(integer(-7)).value(), 7);
+enum class Tag { integer, real };
+
+struct Arithmetic {
+    const char* shown;  // the operation, as the failure message names it
+    Number result;
+    double value;
+    Tag tag;
+};
+
+Tag tag_of(const Number& number) { return number.is_integer() ? Tag::integer : Tag::real; }
+
+// Two integers give an integer; a double on either side gives a double.
+TEST(TaggedNumber, KeepsTheTypeOfItsOperands) {
+    const Arithmetic cases[] = {
+        {"60 * 12", integer(60) * integer(12), 720, Tag::integer},
+        {"360 - 1", integer(360) - integer(1), 359, Tag::integer},
+        {"9 + 1", integer(9) + integer(1), 10, Tag::integer},
+        {"60 * 12.0", integer(60) * Number(12.0), 720, Tag::real},
+        {"0.5 - 1", Number(0.5) - integer(1), -0.5, Tag::real},
+        {"8.0 + 1", Number(8.0) + integer(1), 9, Tag::real},
+        {"|-172.5|", abs(Number(-172.5)), 172.5, Tag::real},
+        {"|-7|", abs(integer(-7)), 7, Tag::integer},
+        {"to_real(9)", velmora::runtime::to_real(9), 9, Tag::real},
+    };
+    for (const auto& [shown, result, value, tag] : cases) {
+        EXPECT_EQ(result.value(), value) << shown;
+        EXPECT_EQ(tag_of(result), tag) << shown;
+    }
     EXPECT_TRUE(Number(180.5) > integer(180));
     EXPECT_FALSE(Number(180.0) > integer(180));
 }
 
-TEST(TaggedNumber, IntegerOverflowRaisesInsteadOfWrapping) {
+TEST(TaggedNumber, IntegerOverflowThrowsInsteadOfWrapping) {
     EXPECT_THROW(integer(300) * integer(300), RunTimeError);
     EXPECT_THROW(integer(32767) + integer(1), RunTimeError);
     EXPECT_THROW(integer(-32768) - integer(1), RunTimeError);

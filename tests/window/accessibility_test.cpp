@@ -7,31 +7,20 @@
 
 namespace {
 
+using velmora::runtime::FailedCall;
+using velmora::runtime::Interface;
 using velmora::runtime::Operation;
-using velmora::runtime::Picture;
-using velmora::runtime::Ref;
+using velmora::runtime::Status;
 namespace test_seam = velmora::runtime::test_seam;
 
 class ScreenReader : public MainWindow {
 protected:
-    void SetUp() override {
-        MainWindow::SetUp();
-        test_seam::intercept_end([this] { ++ends_asked; });
-    }
-    void TearDown() override {
-        test_seam::intercept_end(nullptr);
-        MainWindow::TearDown();
-    }
-
     QAccessibleInterface* accessible(const char* name) const {
         return QAccessible::queryAccessibleInterface(widget(name));
     }
     void press(const char* button) const {
         accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    Ref<Picture> picture_of(const char* name) const { return *form->image(name)->picture(); }
-
-    int ends_asked = 0;
 };
 
 std::string text_of(QAccessibleInterface* found, QAccessible::Text text) { return found->text(text).toStdString(); }
@@ -40,16 +29,6 @@ std::string caption_of(QAccessibleInterface* found) {
     QAccessibleTextInterface* text = found->textInterface();
     return text ? text->text(0, text->characterCount()).toStdString() : "(no text interface)";
 }
-
-struct PictureButton {
-    const char* button;
-    const char* word;
-    const char* pressed_store;
-    const char* released_store;
-};
-
-constexpr PictureButton picture_buttons[] = {{"Command1", "Calculate", "Image1", "Normal"},
-                                             {"cmdExit", "Exit", "Image3", "Image2"}};
 
 TEST_F(ScreenReader, EachPictureButtonIsAPushButtonNamedByItsWordThatTakesNoFocus) {
     for (const auto& [button, word, pressed, released] : picture_buttons) {
@@ -79,12 +58,13 @@ TEST_F(ScreenReader, PressingCalculateShowsTheAngleAndLeavesTheButtonRaised) {
     EXPECT_EQ(answer(), "115 Degrees");
     // At start the button shows a copy of its released picture; only MouseUp hands it the store's own.
     EXPECT_EQ(picture_of("Command1"), picture_of("Normal"));
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(errors.empty()) << errors.front().what();
 }
 
 TEST_F(ScreenReader, PressingExitEndsTheProgram) {
     press("cmdExit");
     EXPECT_EQ(ends_asked, 1);
+    ends_expected = 1;
     EXPECT_EQ(picture_of("cmdExit"), picture_of("Image2"));
 }
 
@@ -97,10 +77,13 @@ TEST_F(ScreenReader, APressRunsMouseDownAndMouseUpOfTheButton) {
             test_seam::make_fail(store, Operation::get_picture);
             press(button);
             test_seam::clear_failures();
-            ASSERT_EQ(errors.size(), 1u) << button << " pressed with " << store << " failing";
-            EXPECT_NE(errors[0].find(std::string(store) + " (image): Picture read"), std::string::npos) << errors[0];
+            EXPECT_EQ(
+                failed_calls(),
+                (std::vector<FailedCall>{{store, Interface::image, Operation::get_picture, Status::injected_failure}}))
+                << button << " pressed with " << store << " failing";
         }
     }
+    ends_expected = 2;  // each press of Exit, whichever store failed
 }
 
 TEST_F(ScreenReader, EachListIsLabelledByTheLabelBesideItAndReportsItsSelection) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <set>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "runtime/form.h"
 #include "solver/main_handlers.h"
@@ -14,17 +16,24 @@
 namespace {
 
 using velmora::runtime::Binding;
+using velmora::runtime::ControlKind;
 using velmora::runtime::Event;
 using velmora::runtime::Form;
 
-TEST(EventTable, BindsEachHandledEventOfMainOnce) {
-    std::set<std::pair<std::string_view, Event>> bound;
-    for (const Binding& binding : velmora::solver::main_bindings())
-        EXPECT_TRUE(bound.emplace(binding.control, binding.event).second) << binding.control << " is bound twice";
-    const std::set<std::pair<std::string_view, Event>> expected{
-        {"Main", Event::load},         {"Command1", Event::click}, {"Command1", Event::mouse_down},
-        {"Command1", Event::mouse_up}, {"cmdExit", Event::click},  {"cmdExit", Event::mouse_down},
-        {"cmdExit", Event::mouse_up}};
+// Held against the form, not against a copy of the table: the window opens through Load, and
+// every image control that shows is a picture button, sinking, rising and clicking; the lists, the
+// labels and the hidden picture stores have no handlers.
+TEST(EventTable, BindsLoadAndThePictureButtonsEventsOnceAndNothingElse) {
+    const auto& form = velmora::window::main_form;
+    std::multiset<std::pair<std::string_view, Event>> expected{{form.name, Event::load}};
+    for (const auto& control : form.controls)
+        if (control.kind == ControlKind::image && control.visible)
+            for (const Event event : {Event::click, Event::mouse_down, Event::mouse_up})
+                expected.emplace(control.name, event);
+    ASSERT_EQ(expected.size(), 7u) << "Main should show two picture buttons";
+
+    std::multiset<std::pair<std::string_view, Event>> bound;
+    for (const Binding& binding : velmora::solver::main_bindings()) bound.emplace(binding.control, binding.event);
     EXPECT_EQ(bound, expected);
 }
 

@@ -1,17 +1,18 @@
 // Failing control calls, made to fail through the runtime's test seam: the handler stops, lets go of
-// everything it holds, and the window keeps what its controls hold.
+// everything it holds, the error names the call that failed, and the window keeps what its controls
+// hold.
 #include <QTest>
 
 #include "main_window_fixture.h"
-#include "runtime/tagged_number.h"
 #include "runtime/test_seam.h"
 
 namespace {
 
-using velmora::runtime::Number;
+using velmora::runtime::FailedCall;
+using velmora::runtime::Interface;
 using velmora::runtime::Operation;
 using velmora::runtime::Picture;
-using velmora::runtime::Text;
+using velmora::runtime::Status;
 namespace test_seam = velmora::runtime::test_seam;
 
 class FailingCall : public MainWindow {
@@ -24,58 +25,61 @@ protected:
     }
 };
 
-struct CalculationFailure {
-    const char* control;
-    Operation operation;
-    const char* named;
-};
-
 TEST_F(FailingCall, LeavesTheAnswerAsItWasAndReleasesEverything) {
-    const CalculationFailure failures[] = {
-        {"CHour", Operation::get_list_index, "CHour (drop-down list): ListIndex read"},
-        {"CMinutes", Operation::get_list_index, "CMinutes (drop-down list): ListIndex read"},
-        {"Answer", Operation::set_caption, "Answer (label): Caption write"},
+    const FailedCall failures[] = {
+        {"CHour", Interface::drop_down_list, Operation::get_list_index, Status::injected_failure},
+        {"CMinutes", Interface::drop_down_list, Operation::get_list_index, Status::injected_failure},
+        {"Answer", Interface::label, Operation::set_caption, Status::injected_failure},
     };
     click("Command1");
     const long references = control_references();
-    const long texts = Text::live();
-    const long numbers = Number::live();
-    for (const auto& [control, operation, named] : failures) {
+    for (const FailedCall& failure : failures) {
         errors.clear();
         list("CHour")->setCurrentIndex(8);
-        test_seam::make_fail(control, operation);
+        test_seam::make_fail(failure.control, failure.operation);
         click("Command1");
         test_seam::clear_failures();
-        EXPECT_EQ(answer(), "115 Degrees") << control;
-        ASSERT_EQ(errors.size(), 1u) << control;
-        EXPECT_NE(errors[0].find(named), std::string::npos) << errors[0];
-        EXPECT_EQ(control_references(), references) << control;
-        EXPECT_EQ(Text::live(), texts) << control;
-        EXPECT_EQ(Number::live(), numbers) << control;
+        EXPECT_EQ(answer(), "115 Degrees") << failure.control;
+        EXPECT_EQ(failed_calls(), std::vector{failure});
+        EXPECT_EQ(control_references(), references) << failure.control;
         list("CHour")->setCurrentIndex(9);
     }
 }
 
 TEST_F(FailingCall, AFailedPictureReadLeavesTheButtonAsItWas) {
-    const auto shown = *form->image("Command1")->picture();
+    const auto shown = picture_of("Command1");
     const long pictures = Picture::live();
     test_seam::make_fail("Image1", Operation::get_picture);
     QTest::mousePress(widget("Command1"), Qt::LeftButton, {}, QPoint(70, 40));
-    EXPECT_EQ(*form->image("Command1")->picture(), shown);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Image1 (image): Picture read failed"), std::string::npos) << errors[0];
+    EXPECT_EQ(picture_of("Command1"), shown);
+    EXPECT_EQ(
+        failed_calls(),
+        (std::vector<FailedCall>{{"Image1", Interface::image, Operation::get_picture, Status::injected_failure}}));
     QTest::mouseRelease(widget("Command1"), Qt::LeftButton, {}, QPoint(70, 40));
     EXPECT_EQ(Picture::live(), pictures);
 }
 
 TEST_F(FailingCall, AFailedPictureWriteIsNamedAndTheStoreKeepsItsPicture) {
-    const auto store = *form->image("Image3")->picture();
+    const auto store = picture_of("Image3");
     test_seam::make_fail("cmdExit", Operation::set_picture);
     QTest::mousePress(widget("cmdExit"), Qt::RightButton, {}, QPoint(70, 40));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("cmdExit (image): Picture write failed"), std::string::npos) << errors[0];
-    EXPECT_EQ(*form->image("Image3")->picture(), store);
+    EXPECT_EQ(
+        failed_calls(),
+        (std::vector<FailedCall>{{"cmdExit", Interface::image, Operation::set_picture, Status::injected_failure}}));
+    EXPECT_EQ(picture_of("Image3"), store);
     EXPECT_EQ(store.use_count(), 2) << "the failed handler still holds the picture";
+}
+
+// A position the list lacks is refused by the list itself, not by the test seam.
+TEST_F(FailingCall, AListRefusesAPositionItLacks) {
+    const auto hours = form->drop_down_list("CHour");
+    for (const std::int16_t position : {std::int16_t{12}, std::int16_t{-2}}) {
+        const auto written = hours->set_list_index(position);
+        ASSERT_FALSE(written.has_value()) << position;
+        EXPECT_EQ(written.error(), (FailedCall{"CHour", Interface::drop_down_list, Operation::set_list_index,
+                                               Status::invalid_property_value}));
+    }
+    EXPECT_EQ(list("CHour")->currentIndex(), 9);
 }
 
 }  // namespace

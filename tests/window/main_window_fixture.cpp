@@ -2,22 +2,33 @@
 
 #include <QTest>
 
+#include "app/program.h"
 #include "runtime/start.h"
 #include "runtime/test_seam.h"
-#include "solver/main_handlers.h"
-#include "window/main_form.h"
+
+namespace velmora::runtime {
+
+void PrintTo(const FailedCall& call, std::ostream* out) {
+    *out << call.control << " (" << to_string(call.interface_kind) << "): " << to_string(call.operation) << ", "
+         << to_string(call.status);
+}
+
+}  // namespace velmora::runtime
 
 void MainWindow::SetUp() {
     previous_reporter_ = velmora::runtime::set_error_reporter(
-        [this](const velmora::runtime::RunTimeError& error) { errors.emplace_back(error.what()); });
-    form = velmora::runtime::open({velmora::window::main_form, velmora::solver::main_bindings()});
+        [this](const velmora::runtime::RunTimeError& error) { errors.push_back(error); });
+    velmora::runtime::test_seam::intercept_end([this] { ++ends_asked; });
+    form = velmora::runtime::open(velmora::app::program());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
 }
 
 void MainWindow::TearDown() {
     velmora::runtime::test_seam::clear_failures();
+    velmora::runtime::test_seam::intercept_end(nullptr);
     form.reset();
     velmora::runtime::set_error_reporter(std::move(previous_reporter_));
+    EXPECT_EQ(ends_asked, ends_expected) << "the program was asked to end " << ends_asked << " times";
 }
 
 QWidget* MainWindow::widget(const char* name) const {
@@ -26,6 +37,21 @@ QWidget* MainWindow::widget(const char* name) const {
     return found;
 }
 
+velmora::runtime::Ref<velmora::runtime::Picture> MainWindow::picture_of(const char* image) const {
+    auto picture = form->image(image)->picture();
+    EXPECT_TRUE(picture.has_value()) << "the picture of " << image << " cannot be read";
+    return picture.value_or(nullptr);
+}
+
 void MainWindow::click(const char* button, Qt::MouseButton mouse_button) const {
     QTest::mouseClick(widget(button), mouse_button, {}, QPoint(80, 45));
+}
+
+std::vector<velmora::runtime::FailedCall> MainWindow::failed_calls() const {
+    std::vector<velmora::runtime::FailedCall> calls;
+    for (const auto& error : errors) {
+        EXPECT_TRUE(error.failed_call().has_value()) << "not a failed call: " << error.what();
+        if (error.failed_call()) calls.push_back(*error.failed_call());
+    }
+    return calls;
 }

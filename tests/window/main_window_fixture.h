@@ -5,16 +5,34 @@
 #include <QComboBox>
 #include <QLabel>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "runtime/error_reporter.h"
 #include "runtime/form.h"
+#include "runtime/status.h"
 
 class QWidget;
 
+namespace velmora::runtime {
+void PrintTo(const FailedCall& call, std::ostream* out);
+}
+
+// A picture button of the window, the stores it takes its pictures from and the word it shows.
+struct PictureButton {
+    const char* button;
+    const char* word;
+    const char* pressed_store;
+    const char* released_store;
+};
+
+inline constexpr PictureButton picture_buttons[] = {{"Command1", "Calculate", "Image1", "Normal"},
+                                                    {"cmdExit", "Exit", "Image3", "Image2"}};
+
 // The window Main as the program opens it, on Qt's offscreen platform, with run-time errors
-// collected instead of shown.
+// collected instead of shown and the end of the program intercepted. A test that makes the program
+// end says how often in ends_expected; any other end fails it, since the process goes on.
 class MainWindow : public testing::Test {
 protected:
     void SetUp() override;
@@ -25,11 +43,18 @@ protected:
     QComboBox* list(const char* name) const { return static_cast<QComboBox*>(widget(name)); }
     QLabel* label(const char* name) const { return static_cast<QLabel*>(widget(name)); }
     std::string answer() const { return label("Answer")->text().toStdString(); }
+    velmora::runtime::Ref<velmora::runtime::Picture> picture_of(const char* image) const;
 
+    // A press and release of the mouse button in the middle of the picture button.
     void click(const char* button, Qt::MouseButton mouse_button = Qt::LeftButton) const;
 
+    // The failed calls of the run-time errors reported so far; an error of another kind fails the test.
+    std::vector<velmora::runtime::FailedCall> failed_calls() const;
+
     std::unique_ptr<velmora::runtime::Form> form;
-    std::vector<std::string> errors;
+    std::vector<velmora::runtime::RunTimeError> errors;
+    int ends_asked = 0;
+    int ends_expected = 0;
 
 private:
     velmora::runtime::ErrorReporter previous_reporter_;

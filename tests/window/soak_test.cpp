@@ -3,21 +3,17 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
-#include "runtime/tagged_number.h"
-#include "runtime/test_seam.h"
 
 namespace {
 
-using velmora::runtime::Number;
 using velmora::runtime::Picture;
-using velmora::runtime::Text;
 
 constexpr const char* control_names[] = {"Label1", "Label2",  "Answer", "Label3", "Command1", "Normal",
                                          "Image1", "cmdExit", "Image2", "Image3", "CHour",    "CMinutes"};
 
 struct Counts {
     std::vector<long> control_references;
-    long pictures, texts, numbers;
+    long pictures;
 
     bool operator==(const Counts&) const = default;
 };
@@ -25,21 +21,19 @@ struct Counts {
 void PrintTo(const Counts& counts, std::ostream* out) {
     *out << "control references";
     for (const long count : counts.control_references) *out << ' ' << count;
-    *out << "; live pictures " << counts.pictures << ", texts " << counts.texts << ", numbers " << counts.numbers;
+    *out << "; live pictures " << counts.pictures;
 }
 
 class Soak : public MainWindow {
 protected:
     Counts counts() const {
-        Counts now{{}, Picture::live(), Text::live(), Number::live()};
+        Counts now{{}, Picture::live()};
         for (const char* name : control_names) now.control_references.push_back(form->control(name).use_count());
         return now;
     }
 };
 
 TEST_F(Soak, TenThousandRoundsLeaveEveryCountWhereItStarted) {
-    int ends_asked = 0;
-    velmora::runtime::test_seam::intercept_end([&] { ++ends_asked; });
     // The first press lets go of each button's own copy of its released picture for the store's,
     // so the counts are taken after one round.
     click("Command1");
@@ -52,8 +46,8 @@ TEST_F(Soak, TenThousandRoundsLeaveEveryCountWhereItStarted) {
         click("Command1");
         click("cmdExit");
     }
-    velmora::runtime::test_seam::intercept_end(nullptr);
     EXPECT_EQ(ends_asked, rounds + 1);
+    ends_expected = rounds + 1;
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(answer(), "94.5 Degrees") << "the last round chose 4:39";
     EXPECT_EQ(counts(), at_start);

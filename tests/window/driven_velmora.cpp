@@ -6,9 +6,8 @@
 #include <QWidget>
 #include <iostream>
 
+#include "app/program.h"
 #include "runtime/start.h"
-#include "solver/main_handlers.h"
-#include "window/main_form.h"
 
 namespace {
 
@@ -39,4 +38,4 @@ void schedule_act() { QTimer::singleShot(0, act); }
 
 Q_COREAPP_STARTUP_FUNCTION(schedule_act)
 
-int main() { velmora::runtime::start({velmora::window::main_form, velmora::solver::main_bindings()}); }
+int main() { velmora::runtime::start(velmora::app::program()); }

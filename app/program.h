@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/program.h"
+
+namespace velmora::app {
+
+// Velmora as the runtime runs it: its names, the window Main and Main's event table.
+runtime::Program program();
+
+}  // namespace velmora::app
