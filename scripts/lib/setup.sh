@@ -11,6 +11,10 @@ build_packages=(
   libx11-dev libxtst-dev
 )
 
+# What the tests need beyond the build: every locale, so that the German one a test writes numbers
+# under is there on any machine.
+test_packages=(locales-all)
+
 # What the static checks need.
 lint_packages=(clang-format-19 clang-tidy-19 cppcheck)
 

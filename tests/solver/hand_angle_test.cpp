@@ -4,8 +4,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <locale>
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -49,21 +52,15 @@ double independent_angle(int hour, int minute) {
 
 TEST(HandAngle, OverEverySelection) {
     std::set<double> values;
-    int reductions = 0;
     for (int hour = 1; hour <= 12; ++hour) {
         for (int minute = 0; minute < 60; ++minute) {
             const Number angle = hand_angle(hour_position(hour), minute_position(minute));
             ASSERT_FALSE(angle.is_integer()) << "every step of the calculation is a double";
             ASSERT_EQ(angle.value(), independent_angle(hour, minute)) << hour << ":" << minute;
-            ASSERT_GE(angle.value(), 0.0);
-            ASSERT_LE(angle.value(), 180.0);
-            ASSERT_EQ(angle.value() * 2, std::floor(angle.value() * 2)) << "not a multiple of one half";
             values.insert(angle.value());
-            if (std::abs(30.0 * hour - 5.5 * minute) > 180) ++reductions;
         }
     }
     EXPECT_EQ(values.size(), 361u) << "every half degree from 0 to 180 occurs";
-    EXPECT_EQ(reductions, 169);
 }
 
 // A thousands separator and a decimal comma, as a German desktop has them.
@@ -73,9 +70,20 @@ struct GermanPunctuation : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
+// What a program taking its decimal separator from the user's locale would write for one half.
+std::string locale_written_half() {
+    char c_written[16];
+    std::snprintf(c_written, sizeof c_written, "%.1f", 0.5);
+    std::ostringstream stream_written;
+    stream_written << 0.5;
+    return std::string(c_written) + " " + stream_written.str();
+}
+
 TEST(HandAngle, AnswerKeepsAFullStopUnderAGermanLocale) {
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GermanPunctuation));
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // Without the locale on the machine the test would prove nothing, so its absence fails it.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
+    EXPECT_EQ(locale_written_half(), "0,5 0,5") << "the German locale is not in force";
     EXPECT_EQ(answer_text(hand_angle(hour_position(9), minute_position(15))).str(), "172.5 Degrees");
     EXPECT_EQ(answer_text(hand_angle(hour_position(2), minute_position(11))).str(), "0.5 Degrees");
     std::setlocale(LC_ALL, "C");

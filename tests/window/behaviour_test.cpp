@@ -1,35 +1,22 @@
 // The window in use: clicks, presses and the keyboard, driven as a person drives them.
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <string_view>
 
 #include "main_window_fixture.h"
-#include "runtime/test_seam.h"
 
 namespace {
 
 using velmora::runtime::Picture;
 using velmora::runtime::Ref;
 
-class MainWindowInUse : public MainWindow {
-protected:
-    void SetUp() override {
-        MainWindow::SetUp();
-        velmora::runtime::test_seam::intercept_end([this] { ++ends_asked; });
-    }
-    void TearDown() override {
-        velmora::runtime::test_seam::intercept_end(nullptr);
-        MainWindow::TearDown();
-    }
-
-    Ref<Picture> picture_of(const char* name) const { return *form->image(name)->picture(); }
-
-    int ends_asked = 0;
-};
+using MainWindowInUse = MainWindow;
 
 TEST_F(MainWindowInUse, AFirstClickShowsTheAngleAtTenPastTen) {
     click("Command1");
     EXPECT_EQ(answer(), "115 Degrees");
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(errors.empty()) << errors.front().what();
 }
 
 TEST_F(MainWindowInUse, ChoosingAnotherTimeChangesNothingUntilTheNextClick) {
@@ -50,16 +37,8 @@ TEST_F(MainWindowInUse, OnlyALeftClickCalculates) {
     EXPECT_EQ(answer(), "");
 }
 
-struct PictureButton {
-    const char* button;
-    const char* pressed_store;
-    const char* released_store;
-};
-
-constexpr PictureButton picture_buttons[] = {{"Command1", "Image1", "Normal"}, {"cmdExit", "Image3", "Image2"}};
-
 TEST_F(MainWindowInUse, EachButtonStartsWithACopyOfItsReleasedPicture) {
-    for (const auto& [button, pressed, released] : picture_buttons) {
+    for (const auto& [button, word, pressed, released] : picture_buttons) {
         EXPECT_NE(picture_of(button), picture_of(released)) << button << " shares its store's object at start";
         EXPECT_EQ(picture_of(button)->image(), picture_of(released)->image()) << button;
         EXPECT_NE(picture_of(button)->image(), picture_of(pressed)->image()) << button;
@@ -72,7 +51,7 @@ TEST_F(MainWindowInUse, APressSinksTheButtonAndTheReleaseRaisesIt) {
     const Qt::MouseButton mouse_buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::KeyboardModifiers shift_states[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                   Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
-    for (const auto& [button, pressed, released] : picture_buttons) {
+    for (const auto& [button, word, pressed, released] : picture_buttons) {
         for (const Qt::MouseButton mouse_button : mouse_buttons) {
             for (const Qt::KeyboardModifiers shift : shift_states) {
                 QTest::mousePress(widget(button), mouse_button, shift, QPoint(70, 40));
@@ -83,6 +62,7 @@ TEST_F(MainWindowInUse, APressSinksTheButtonAndTheReleaseRaisesIt) {
         }
     }
     EXPECT_TRUE(errors.empty());
+    ends_expected = static_cast<int>(std::size(shift_states));  // each left click on Exit
 }
 
 TEST_F(MainWindowInUse, TheStoresKeepTheirPicturesThroughManyPresses) {
@@ -95,6 +75,7 @@ TEST_F(MainWindowInUse, TheStoresKeepTheirPicturesThroughManyPresses) {
     // Shared by its store, the button showing it, and this test: nothing else holds on.
     EXPECT_EQ(before[0].use_count(), 3);
     EXPECT_EQ(before[2].use_count(), 3);
+    ends_expected = 200;
 }
 
 TEST_F(MainWindowInUse, ALeftClickOnExitEndsTheProgram) {
@@ -102,6 +83,42 @@ TEST_F(MainWindowInUse, ALeftClickOnExitEndsTheProgram) {
     EXPECT_EQ(ends_asked, 0);
     click("cmdExit");
     EXPECT_EQ(ends_asked, 1);
+    ends_expected = 1;
+}
+
+// Where a left press on a picture button is let go: the button has the mouse until then, so the
+// release reaches it wherever it happens, but only a release on the button itself is a click.
+struct Release {
+    const char* pressed;
+    const char* released_over;  // another control, or none for a corner of the window
+};
+
+constexpr Release releases_off_the_button[] = {
+    {"Command1", nullptr},
+    {"Command1", "cmdExit"},
+    {"cmdExit", nullptr},
+    {"cmdExit", "Command1"},
+};
+
+TEST_F(MainWindowInUse, ALeftPressLetGoOffTheButtonSinksAndRaisesItButMakesNoClick) {
+    for (const auto& [pressed, released_over] : releases_off_the_button) {
+        SCOPED_TRACE(testing::Message() << pressed << " let go over " << (released_over ? released_over : "a corner"));
+        const PictureButton& button = *std::ranges::find(picture_buttons, std::string_view(pressed),
+                                                         [](const PictureButton& b) { return b.button; });
+        // The window's top-left pixel lies on no control.
+        const QPoint target = released_over ? widget(released_over)->geometry().center() : QPoint(1, 1);
+        const QPoint off_the_button = widget(pressed)->mapFrom(window(), target);
+        ASSERT_FALSE(widget(pressed)->rect().contains(off_the_button));
+
+        QTest::mousePress(widget(pressed), Qt::LeftButton, {}, QPoint(80, 45));
+        EXPECT_EQ(picture_of(pressed), picture_of(button.pressed_store));
+        QTest::mouseMove(widget(pressed), off_the_button);
+        QTest::mouseRelease(widget(pressed), Qt::LeftButton, {}, off_the_button);
+        EXPECT_EQ(picture_of(pressed), picture_of(button.released_store));
+    }
+    EXPECT_EQ(answer(), "") << "a release off Calculate calculated";
+    EXPECT_EQ(ends_asked, 0) << "a release off Exit ended the program";
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
