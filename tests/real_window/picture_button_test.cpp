@@ -1,6 +1,8 @@
 // The picture buttons as a person presses them: sunken while a mouse button is held, raised after.
 #include <X11/keysym.h>
 
+#include <chrono>
+
 #include "real_window_fixture.h"
 
 namespace velmora::real_window {
@@ -41,6 +43,48 @@ TEST_P(PictureButtonPress, SinksWhileHeldAndRisesOnRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PictureButtonPress, testing::ValuesIn(presses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A left press let go off the button, over a corner of the window or over the other button: the
+// button sinks and rises again, but there is no click, so no answer and no end.
+struct ReleaseOff {
+    const char* name;
+    const PictureButton* button;
+    Point released_at;  // in the client area
+};
+
+void PrintTo(const ReleaseOff& release, std::ostream* out) { *out << release.name; }
+
+const ReleaseOff releases_off[] = {
+    {"CalculateLetGoInACorner", &calculate_button, {4, 4}},
+    {"CalculateLetGoOverExit", &calculate_button, exit_button.face.centre()},
+    {"ExitLetGoInACorner", &exit_button, {4, 4}},
+    {"ExitLetGoOverCalculate", &exit_button, calculate_button.face.centre()},
+};
+
+class PictureButtonLetGoOff : public RealWindow, public testing::WithParamInterface<ReleaseOff> {};
+
+TEST_P(PictureButtonLetGoOff, SinksAndRisesButMakesNoClick) {
+    const ReleaseOff& release = GetParam();
+    const PictureButton& button = *release.button;
+    ASSERT_TRUE(shows(button, button.raised)) << "at start";
+
+    x().move_pointer(button.face.centre());
+    x().press_button(1);
+    EXPECT_TRUE(shows(button, button.sunken)) << "while the mouse button is held";
+    x().move_pointer(release.released_at);
+    x().release_button(1);
+    EXPECT_TRUE(shows(button, button.raised)) << "after the release";
+
+    EXPECT_FALSE(x().program().wait_for_exit(std::chrono::seconds(1)).has_value()) << "the program ended";
+    EXPECT_EQ(ink_in(client_region(layout::answer)).pixels, 0) << "an answer appeared";
+    // The window still answers a click, so the empty answer above was no accident of the screen.
+    x().click(calculate_button.face.centre());
+    EXPECT_TRUE(wait_until([&] { return ink_in(client_region(layout::answer)).pixels > 0; }))
+        << "a click on Calculate afterwards showed no answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PictureButtonLetGoOff, testing::ValuesIn(releases_off),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
