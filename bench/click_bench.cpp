@@ -34,38 +34,40 @@ int run_time_errors = 0;
 QComboBox* list(const char* name) { return main_window->window()->findChild<QComboBox*>(name); }
 QLabel* label(const char* name) { return main_window->window()->findChild<QLabel*>(name); }
 
-// The times in the order a user might try them, all 720 of them, one after another.
-class EverySelection {
+// Chooses times in the two lists in the order a user might try them, all 720 of them, one after
+// another.
+class TimeChooser {
 public:
-    std::pair<int, int> next() {
+    void choose_next() {
         const int selection = next_++ % (hour_count * minute_count);
-        return {selection / minute_count, selection % minute_count};
+        choose(selection / minute_count, selection % minute_count);
+    }
+    void choose(int hour_position, int minute_position) {
+        hours_->setCurrentIndex(hour_position);
+        minutes_->setCurrentIndex(minute_position);
     }
 
 private:
+    QComboBox* hours_ = list("CHour");
+    QComboBox* minutes_ = list("CMinutes");
     int next_ = 0;
 };
 
 // Stops a benchmark whose click no longer does what it should, so a broken path cannot pass for a
-// fast one.
-bool answer_is(benchmark::State& state, const char* expected) {
+// fast one: 9:15 is chosen and Calculate clicked once more.
+void check_a_click_at_quarter_past_nine(benchmark::State& state, TimeChooser& times) {
+    times.choose(8, 15);
+    main_window->deliver("Command1", Event::click);
     const std::string shown = label("Answer")->text().toStdString();
-    if (run_time_errors == 0 && shown == expected) return true;
-    state.SkipWithError(("the answer reads \"" + shown + "\" where \"" + expected + "\" was expected").c_str());
-    return false;
+    if (run_time_errors == 0 && shown == "172.5 Degrees") return;
+    state.SkipWithError(("the answer reads \"" + shown + "\" where \"172.5 Degrees\" was expected").c_str());
 }
 
 // Choosing a time in the two lists alone: the part of the click benchmarks below that is not the
 // click.
 void choose_time(benchmark::State& state) {
-    QComboBox* hours = list("CHour");
-    QComboBox* minutes = list("CMinutes");
-    EverySelection selections;
-    for (auto _ : state) {
-        const auto [hour, minute] = selections.next();
-        hours->setCurrentIndex(hour);
-        minutes->setCurrentIndex(minute);
-    }
+    TimeChooser times;
+    for (auto _ : state) times.choose_next();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(choose_time);
@@ -73,40 +75,26 @@ BENCHMARK(choose_time);
 // A time is chosen, then Calculate is clicked: the handler reads both lists, calculates and sets
 // the answer's caption, which changes on nearly every click as it does for a user.
 void click_calculate(benchmark::State& state) {
-    QComboBox* hours = list("CHour");
-    QComboBox* minutes = list("CMinutes");
-    EverySelection selections;
+    TimeChooser times;
     for (auto _ : state) {
-        const auto [hour, minute] = selections.next();
-        hours->setCurrentIndex(hour);
-        minutes->setCurrentIndex(minute);
+        times.choose_next();
         main_window->deliver("Command1", Event::click);
     }
     state.SetItemsProcessed(state.iterations());
-    hours->setCurrentIndex(8);
-    minutes->setCurrentIndex(15);
-    main_window->deliver("Command1", Event::click);
-    answer_is(state, "172.5 Degrees");
+    check_a_click_at_quarter_past_nine(state, times);
 }
 BENCHMARK(click_calculate);
 
 // As above, and the window then repaints what the click changed, as the event loop would next.
 void click_calculate_and_repaint(benchmark::State& state) {
-    QComboBox* hours = list("CHour");
-    QComboBox* minutes = list("CMinutes");
-    EverySelection selections;
+    TimeChooser times;
     for (auto _ : state) {
-        const auto [hour, minute] = selections.next();
-        hours->setCurrentIndex(hour);
-        minutes->setCurrentIndex(minute);
+        times.choose_next();
         main_window->deliver("Command1", Event::click);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations());
-    hours->setCurrentIndex(9);
-    minutes->setCurrentIndex(10);
-    main_window->deliver("Command1", Event::click);
-    answer_is(state, "115 Degrees");
+    check_a_click_at_quarter_past_nine(state, times);
 }
 BENCHMARK(click_calculate_and_repaint);
 
