@@ -5,8 +5,8 @@
 build_packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  libgif-dev libjpeg-dev libfreetype-dev
-  libgtest-dev libgmock-dev
+  libgif-dev libjpeg-dev libfreetype-dev libpng-dev
+  libgtest-dev libgmock-dev librsvg2-bin
   fonts-liberation
   libx11-dev libxtst-dev
 )
