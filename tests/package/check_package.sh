@@ -6,6 +6,9 @@
 # Usage: check_package.sh BUILD_DIR
 set -uo pipefail
 build=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# The package must take its file times from the commit by itself, not from the caller.
+unset SOURCE_DATE_EPOCH
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package-XXXXXX")
 program_pid=
@@ -58,6 +61,25 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libc6 qt6-qpa-plugins; do
   tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qx -- "$package" || fail "Depends lacks $package"
 done
+
+# ---- the same commit packs to the same bytes
+echo "== packing again gives the same bytes"
+# A second apart, so that a time of packing would show in the files' times.
+sleep 1.1
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/again" >"$scratch/cpack-again.log" 2>&1 ||
+  { cat "$scratch/cpack-again.log"; fail "cpack, the second time"; }
+cmp "$deb" "$scratch"/again/velmora_*.deb || fail "two packings of one build differ"
+# The members stand sorted by name, whatever order the file system lists them in.
+members=$(dpkg-deb --fsys-tarfile "$deb" | tar -t) || fail "cannot list the package's files"
+[ "$members" = "$(LC_ALL=C sort <<<"$members")" ] || fail "the package's files do not stand in order"
+# They carry the time of the commit, or outside a git checkout that of the newest changelog entry.
+commit_time=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) ||
+  commit_time=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source_dir/packaging/changelog" | head -n 1)" +%s)
+expected=$(date -u -d "@$commit_time" '+%Y-%m-%d %H:%M:%S')
+times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 " " $5 }' | sort -u)
+[ "$times" = "$expected" ] || fail "the files' times are not the commit's ($expected): $times"
+echo "every file dated $expected"
+# ---- end of the reproducibility check
 
 echo "== desktop-file-validate"
 report=$(desktop-file-validate "$root/usr/share/applications/velmora.desktop" 2>&1)
