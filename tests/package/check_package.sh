@@ -50,7 +50,8 @@ echo "$deb"
 echo "== what it holds"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
-for file in usr/bin/velmora usr/share/applications/velmora.desktop usr/share/icons/hicolor/32x32/apps/velmora.png \
+for file in usr/bin/velmora usr/share/applications/velmora.desktop usr/share/icons/hicolor/scalable/apps/velmora.svg \
+  usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/velmora.png \
   usr/share/metainfo/example.velmora.velmora.metainfo.xml usr/share/man/man1/velmora.1.gz \
   usr/share/doc/velmora/copyright usr/share/doc/velmora/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
@@ -89,6 +90,23 @@ echo "== appstreamcli validate-tree"
 # Checks the metadata and that the desktop entry it launches is in the package. No network: the
 # screenshot and home page live at the project's address, which is not served from here.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+# ---- the software catalogue
+echo "== appstreamcli compose"
+# What builds the catalogue that software centres read: it must take the component in, with icons
+# of the sizes it caches, and find nothing wrong.
+catalogue=$scratch/catalogue
+appstreamcli compose --no-net --no-color --print-report=full --result-root="$catalogue" --origin=velmora \
+  "$root" >"$scratch/compose.log" 2>&1 || { cat "$scratch/compose.log"; fail "appstreamcli compose"; }
+grep -Eq '^ +[EW]: ' "$scratch/compose.log" && { cat "$scratch/compose.log"; fail "appstreamcli compose found faults"; }
+zcat "$catalogue"/usr/share/swcatalog/xml/velmora.xml.gz 2>/dev/null | grep -q '<id>example.velmora.velmora</id>' ||
+  { cat "$scratch/compose.log"; fail "the catalogue lacks the component"; }
+for size in 64 128; do
+  icon="$catalogue/usr/share/swcatalog/icons/velmora/${size}x${size}/example.velmora.velmora.png"
+  file -b "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," || fail "the catalogue has no $size px icon"
+done
+echo "the catalogue holds the component with its icons"
+# ---- end of the catalogue check
 
 echo "== lintian"
 lintian --fail-on error,warning "$deb" || fail "lintian"
