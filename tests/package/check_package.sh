@@ -133,6 +133,10 @@ poll window_up || fail "no window of velmora showed"
 [ -n "$window" ] || { cat "$scratch/velmora.log"; fail "velmora ended before its window showed"; }
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 [ "$geometry" = 489x343 ] || fail "the window's client area is $geometry, not 489x343"
+# Docks match the window to its desktop entry by the window's class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/velmora.desktop")
+xdotool search --class "^$wm_class\$" 2>/dev/null | grep -qx "$window" ||
+  fail "the window's class is not the desktop entry's StartupWMClass, \"$wm_class\""
 
 # The centre of the Exit button's opaque face, in the window's own pixels.
 xdotool mousemove --window "$window" 420 298 click 1 || fail "xdotool could not click"
