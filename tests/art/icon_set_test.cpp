@@ -1,9 +1,11 @@
 // The icon theme's clock: a PNG drawn for each size and a scalable SVG, read back with Qt's PNG
 // reader and rendered by librsvg, neither of which drew them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
