@@ -103,6 +103,19 @@ private:
     std::map<std::string_view, std::shared_ptr<QImage>> decoded_;
 };
 
+QStringList qstrings(std::span<const std::string_view> texts) {
+    QStringList list;
+    for (const std::string_view text : texts) list.append(qstring(text));
+    return list;
+}
+
+// Each file is read only as far as its size until a size of it is shown.
+QIcon icon_at_each_size(const QStringList& files) {
+    QIcon icon;
+    for (const QString& file : files) icon.addFile(file);
+    return icon;
+}
+
 void check_bindings(const FormDescription& description, std::span<const Binding> bindings) {
     for (const Binding& binding : bindings) {
         if (binding.control == description.name) {
@@ -148,7 +161,8 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
     window->setWindowTitle(qstring(description.caption));
     // The title bar can take the icon a moment after the first frame.
     if (!description.icon.empty())
-        window->after_first_frame([window, icon = qstring(description.icon)] { window->setWindowIcon(QIcon(icon)); });
+        window->after_first_frame(
+            [window, files = qstrings(description.icon)] { window->setWindowIcon(icon_at_each_size(files)); });
     EmbeddedPictures pictures;
 
     std::vector<std::pair<int, QWidget*>> tab_stops;

@@ -59,7 +59,9 @@ struct FormDescription {
     StartPosition start_position;
     Colour back_colour;
     std::string_view picture;  // drawn at its own size from the top-left corner of the client area
-    std::string_view icon;
+    // The window's icon as drawn for each of its sizes, one embedded picture per size, so that
+    // title bars and task switchers at any density show one drawn for them rather than scaled.
+    std::span<const std::string_view> icon;
     // In stacking order, from the bottom up. Lists stand above labels and image controls whatever
     // their place here, as windowed controls always do.
     std::span<const ControlDescription> controls;

@@ -29,6 +29,12 @@ constexpr std::string_view calculate_down = ":/art/calculate-down.gif";
 constexpr std::string_view exit_up = ":/art/exit-up.gif";
 constexpr std::string_view exit_down = ":/art/exit-down.gif";
 
+// The clock of the program's icon, drawn for each size desktops ask for.
+constexpr std::array<std::string_view, 8> icon_sizes{":/art/icons/velmora-16.png",  ":/art/icons/velmora-22.png",
+                                                     ":/art/icons/velmora-24.png",  ":/art/icons/velmora-32.png",
+                                                     ":/art/icons/velmora-48.png",  ":/art/icons/velmora-64.png",
+                                                     ":/art/icons/velmora-128.png", ":/art/icons/velmora-256.png"};
+
 // From the bottom of the stack up. Positions and sizes in twips, as stored. Laid out by hand, a row
 // of the table to a control.
 // clang-format off
@@ -115,7 +121,7 @@ const runtime::FormDescription main_form{
     .start_position = runtime::StartPosition::centre_screen,
     .back_colour = {1, 0, 66},
     .picture = ":/art/background.jpg",
-    .icon = ":/art/app.ico",
+    .icon = icon_sizes,
     .controls = controls,
 };
 

@@ -5,8 +5,8 @@
 build_packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  libgif-dev libjpeg-dev libfreetype-dev
-  libgtest-dev libgmock-dev
+  libgif-dev libjpeg-dev libfreetype-dev libpng-dev
+  libgtest-dev libgmock-dev librsvg2-bin
   fonts-liberation
   libx11-dev libxtst-dev
 )
@@ -27,7 +27,7 @@ accessibility_packages=(at-spi2-core dbus-daemon python3-pyatspi)
 
 # What building the Debian package and its test need: the dependency lookup (dpkg-shlibdeps reads
 # the executable through file), Debian's and the desktop's checkers, and a display to run it on.
-package_packages=(dpkg-dev file lintian desktop-file-utils appstream xvfb xdotool)
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream appstream-compose git xvfb xdotool)
 
 # What the benchmarks in bench/ need: Google Benchmark, and for the start-up benchmark a desktop
 # session of its own (Xvfb, openbox, a session bus), the X DAMAGE headers, and callgrind.

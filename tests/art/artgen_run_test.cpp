@@ -14,8 +14,11 @@
 namespace velmora::art_test {
 namespace {
 
-const char* const picture_names[] = {"background.jpg",     "app.ico",     "calculate-up.gif",
-                                     "calculate-down.gif", "exit-up.gif", "exit-down.gif"};
+const char* const picture_names[] = {
+    "background.jpg", "app.ico", "calculate-up.gif", "calculate-down.gif", "exit-up.gif", "exit-down.gif",
+    // The icon theme's clock, drawn for each size.
+    "icons/velmora.svg", "icons/velmora-16.png", "icons/velmora-22.png", "icons/velmora-24.png", "icons/velmora-32.png",
+    "icons/velmora-48.png", "icons/velmora-64.png", "icons/velmora-128.png", "icons/velmora-256.png"};
 
 // A fresh folder that is removed again when the test ends.
 class TemporaryFolder {
@@ -62,7 +65,8 @@ TEST(Regeneration, ArtgenReproducesTheCommittedPicturesByteForByte) {
     for (const char* name : picture_names)
         EXPECT_EQ(read_bytes(folder.path() / name), read_bytes(committed_art(name))) << name << " differs";
     std::size_t written = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        if (entry.is_regular_file()) ++written;
     EXPECT_EQ(written, std::size(picture_names)) << "artgen wrote files that are not committed";
 }
 

@@ -37,8 +37,12 @@ TEST_F(MainWindow, IsAFixedWindowWithTheStoredTitle) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    // The title bar takes the icon once the first frame is up.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !window()->windowIcon().isNull(); }));
+    // The title bar takes the icon once the first frame is up, drawn for each size a desktop asks
+    // for, so that none is scaled from another.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->windowIcon().isNull(); }));
+    const QList<QSize> sizes = window()->windowIcon().availableSizes();
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << "the window's icon lacks " << side << " x " << side;
 }
 
 struct LabelLook {

@@ -14,6 +14,7 @@
 #include "tools/artgen/file_output.h"
 #include "tools/artgen/gif_writer.h"
 #include "tools/artgen/ico_writer.h"
+#include "tools/artgen/icon_files.h"
 #include "tools/artgen/jpeg_writer.h"
 
 namespace velmora::artgen {
@@ -28,6 +29,7 @@ void write_all_pictures(const std::filesystem::path& folder) {
     write_file(folder / "background.jpg", encode_jpeg(draw_background()));
     const auto icon = draw_app_icon();
     write_file(folder / "app.ico", encode_ico(icon));
+    write_icon_files(folder / "icons");
     Typeface typeface(ARTGEN_FONT_FILE);
     write_button(folder / "calculate-up.gif", draw_calculate_button(ButtonState::released, typeface));
     write_button(folder / "calculate-down.gif", draw_calculate_button(ButtonState::pressed, typeface));
