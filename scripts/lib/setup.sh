@@ -5,7 +5,7 @@
 build_packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  libgif-dev libjpeg-dev libfreetype-dev
+  libgif-dev libjpeg-dev libpng-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev
   fonts-liberation
   libx11-dev libxtst-dev

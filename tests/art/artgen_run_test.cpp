@@ -14,8 +14,14 @@
 namespace velmora::art_test {
 namespace {
 
-const char* const picture_names[] = {"background.jpg",     "app.ico",     "calculate-up.gif",
-                                     "calculate-down.gif", "exit-up.gif", "exit-down.gif"};
+const char* const picture_names[] = {"background.jpg",        "app.ico",
+                                     "calculate-up.gif",      "calculate-down.gif",
+                                     "exit-up.gif",           "exit-down.gif",
+                                     "background@2x.jpg",     "background@3x.jpg",
+                                     "calculate-up@2x.png",   "calculate-up@3x.png",
+                                     "calculate-down@2x.png", "calculate-down@3x.png",
+                                     "exit-up@2x.png",        "exit-up@3x.png",
+                                     "exit-down@2x.png",      "exit-down@3x.png"};
 
 // A fresh folder that is removed again when the test ends.
 class TemporaryFolder {
