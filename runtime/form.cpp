@@ -86,20 +86,28 @@ QWidget* make_list(const ControlDescription& description, QWidget* parent) {
 }
 
 // Each control gets a picture object of its own, but a file that several controls show is decoded
-// once, and only when one of them is first drawn.
+// once, and only when one of them is first drawn on a screen of that file's density.
 class EmbeddedPictures {
 public:
-    Ref<Picture> picture(std::string_view resource_path) {
-        if (resource_path.empty()) return nullptr;
-        auto& decoded = decoded_[resource_path];
-        if (!decoded) decoded = std::make_shared<QImage>();
-        return std::make_shared<Picture>([decoded, path = std::string(resource_path)] {
-            if (decoded->isNull()) *decoded = load_embedded_picture(path);
-            return *decoded;
-        });
+    Ref<Picture> picture(const PictureFiles& files) {
+        if (files.at_1x.empty()) return nullptr;
+        return std::make_shared<Picture>(decoder(files.at_1x, 1), decoder(files.at_2x, 2), decoder(files.at_3x, 3));
     }
 
 private:
+    Picture::Decode decoder(std::string_view resource_path, int density) {
+        if (resource_path.empty()) return {};
+        auto& decoded = decoded_[resource_path];
+        if (!decoded) decoded = std::make_shared<QImage>();
+        return [decoded, path = std::string(resource_path), density] {
+            if (decoded->isNull()) {
+                *decoded = load_embedded_picture(path);
+                decoded->setDevicePixelRatio(density);
+            }
+            return *decoded;
+        };
+    }
+
     std::map<std::string_view, std::shared_ptr<QImage>> decoded_;
 };
 
@@ -150,8 +158,9 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
     check_bindings(description, bindings);
     install_accessible_interfaces();
 
+    EmbeddedPictures pictures;
     const Colour back = description.back_colour;
-    auto* window = new FormWindow(load_embedded_picture(description.picture), QColor(back.red, back.green, back.blue),
+    auto* window = new FormWindow(pictures.picture(description.picture), QColor(back.red, back.green, back.blue),
                                   QSize(pixels(description.client_width), pixels(description.client_height)),
                                   window_flags(description));
     window_ = window;
@@ -163,7 +172,6 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
     if (!description.icon.empty())
         window->after_first_frame(
             [window, files = qstrings(description.icon)] { window->setWindowIcon(icon_at_each_size(files)); });
-    EmbeddedPictures pictures;
 
     std::vector<std::pair<int, QWidget*>> tab_stops;
     std::vector<QWidget*> lists;

@@ -27,6 +27,16 @@ struct Colour {
     int red, green, blue;
 };
 
+// The embedded files of one picture by the density each was drawn for: the standard 96 dots per
+// inch, and, where the picture was drawn for denser screens too, twice and three times that.
+struct PictureFiles {
+    std::string_view at_1x;
+    std::string_view at_2x = {};
+    std::string_view at_3x = {};
+
+    constexpr bool operator==(const PictureFiles&) const = default;
+};
+
 struct ControlDescription {
     std::string_view name;
     ControlKind kind;
@@ -38,7 +48,7 @@ struct ControlDescription {
     bool visible = true;
     int tab_index = -1;  // -1: the control has no place in the tab order
     std::span<const std::string_view> items = {};
-    std::string_view picture = {};  // the embedded picture's resource path
+    PictureFiles picture = {};  // the embedded picture's resource paths
     // What a screen reader calls the control: the word on a picture button, the caption of the
     // label beside a list, the role of a label whose caption changes. None: Qt's own choice.
     std::string_view accessible_name = {};
@@ -58,7 +68,7 @@ struct FormDescription {
     bool minimise_button;
     StartPosition start_position;
     Colour back_colour;
-    std::string_view picture;  // drawn at its own size from the top-left corner of the client area
+    PictureFiles picture;  // drawn at its own size from the top-left corner of the client area
     // The window's icon as drawn for each of its sizes, one embedded picture per size, so that
     // title bars and task switchers at any density show one drawn for them rather than scaled.
     std::span<const std::string_view> icon;

@@ -24,10 +24,16 @@ constexpr std::array<std::string_view, 60> minutes{
     "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
     "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59"};
 
-constexpr std::string_view calculate_up = ":/art/calculate-up.gif";
-constexpr std::string_view calculate_down = ":/art/calculate-down.gif";
-constexpr std::string_view exit_up = ":/art/exit-up.gif";
-constexpr std::string_view exit_down = ":/art/exit-down.gif";
+// Each picture is stored as drawn for the standard density and drawn afresh for screens of twice
+// and three times that.
+constexpr runtime::PictureFiles calculate_up{":/art/calculate-up.gif", ":/art/calculate-up@2x.png",
+                                             ":/art/calculate-up@3x.png"};
+constexpr runtime::PictureFiles calculate_down{":/art/calculate-down.gif", ":/art/calculate-down@2x.png",
+                                               ":/art/calculate-down@3x.png"};
+constexpr runtime::PictureFiles exit_up{":/art/exit-up.gif", ":/art/exit-up@2x.png", ":/art/exit-up@3x.png"};
+constexpr runtime::PictureFiles exit_down{":/art/exit-down.gif", ":/art/exit-down@2x.png", ":/art/exit-down@3x.png"};
+constexpr runtime::PictureFiles background{":/art/background.jpg", ":/art/background@2x.jpg",
+                                           ":/art/background@3x.jpg"};
 
 // The clock of the program's icon, drawn for each size desktops ask for.
 constexpr std::array<std::string_view, 8> icon_sizes{":/art/icons/velmora-16.png",  ":/art/icons/velmora-22.png",
@@ -120,7 +126,7 @@ const runtime::FormDescription main_form{
     .minimise_button = true,
     .start_position = runtime::StartPosition::centre_screen,
     .back_colour = {1, 0, 66},
-    .picture = ":/art/background.jpg",
+    .picture = background,
     .icon = icon_sizes,
     .controls = controls,
 };

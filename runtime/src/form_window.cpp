@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -7,7 +8,7 @@
 
 namespace velmora::runtime {
 
-FormWindow::FormWindow(QImage background, QColor back_colour, QSize client_size, Qt::WindowFlags flags)
+FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client_size, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), background_(std::move(background)), back_colour_(back_colour) {
     resize(client_size);
     // Everything is painted here, so Qt need not clear the window first.
@@ -39,8 +40,16 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
     QPainter painter(this);
     const QRect area = event->rect();
-    if (!background_.rect().contains(area)) painter.fillRect(area, back_colour_);
-    painter.drawImage(area.topLeft(), background_, area);
+    if (!background_) {
+        painter.fillRect(area, back_colour_);
+        return;
+    }
+    const QImage& background = background_->image(devicePixelRatioF());
+    if (!QRect(QPoint(0, 0), background.deviceIndependentSize().toSize()).contains(area))
+        painter.fillRect(area, back_colour_);
+    // Between the densities drawn, the next larger picture is scaled down to the screen.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), background);
 }
 
 }  // namespace velmora::runtime

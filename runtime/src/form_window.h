@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QWidget>
 #include <functional>
 
+#include "runtime/picture.h"
+
 namespace velmora::runtime {
 
-// The top-level window of a form: a client area covered by the form's picture, drawn at its
-// own size from the top-left corner, over the form's colour where the picture does not reach.
+// The top-level window of a form: a client area covered by the form's picture, drawn at its own
+// size from the top-left corner, over the form's colour where the picture does not reach. The form
+// may have no picture.
 class FormWindow : public QWidget {
 public:
-    FormWindow(QImage background, QColor back_colour, QSize client_size, Qt::WindowFlags flags);
+    FormWindow(Ref<Picture> background, QColor back_colour, QSize client_size, Qt::WindowFlags flags);
 
     // Shows the window centred on its screen. Until the window manager has framed the window its
     // frame is unknown, so the window is centred once more when the frame is first seen.
@@ -26,7 +28,7 @@ protected:
 private:
     void centre();
 
-    QImage background_;
+    Ref<Picture> background_;
     QColor back_colour_;
     bool frame_seen_ = false;
     std::function<void()> after_first_frame_;

@@ -1,6 +1,7 @@
 #include "picture_decoder.h"
 
 #include <gif_lib.h>
+#include <png.h>
 
 #include <QFile>
 #include <algorithm>
@@ -125,6 +126,23 @@ QImage decode_jpeg(std::span<const unsigned char> file) {
     return image;
 }
 
+QImage decode_png(std::span<const unsigned char> file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return {};
+    // Blue, green, red, alpha in memory is the layout of a 32-bit Qt pixel on this machine.
+    png.format = PNG_FORMAT_BGRA;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+    if (image.isNull() ||
+        !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    // Drawn often and never changed: premultiplied once here, not at every paint.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 QImage load_embedded_picture(std::string_view resource_path) {
     QFile resource(QString::fromUtf8(resource_path.data(), static_cast<qsizetype>(resource_path.size())));
     if (!resource.open(QIODevice::ReadOnly)) return {};
@@ -133,6 +151,7 @@ QImage load_embedded_picture(std::string_view resource_path) {
                          static_cast<std::size_t>(bytes.size()));
     if (starts_with(file, "GIF8")) return decode_gif(file);
     if (starts_with(file, "\xFF\xD8")) return decode_jpeg(file);
+    if (starts_with(file, "\x89PNG")) return decode_png(file);
     return {};
 }
 

@@ -44,7 +44,9 @@ void PictureView::set_picture(Ref<Picture> picture) {
 void PictureView::paintEvent(QPaintEvent*) {
     if (!picture_) return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_->image());
+    // Between the densities drawn, the next larger picture is scaled down to the screen.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), picture_->image(devicePixelRatioF()));
 }
 
 // A second press of a double click arrives here too, so every click of the mouse presses the

@@ -5,7 +5,7 @@
 build_packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  libgif-dev libjpeg-dev libfreetype-dev libpng-dev
+  libgif-dev libjpeg-dev libpng-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev librsvg2-bin
   fonts-liberation
   libx11-dev libxtst-dev

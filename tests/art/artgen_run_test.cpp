@@ -16,6 +16,9 @@ namespace {
 
 const char* const picture_names[] = {
     "background.jpg", "app.ico", "calculate-up.gif", "calculate-down.gif", "exit-up.gif", "exit-down.gif",
+    // The same pictures drawn for screens of twice and three times the density.
+    "background@2x.jpg", "background@3x.jpg", "calculate-up@2x.png", "calculate-up@3x.png", "calculate-down@2x.png",
+    "calculate-down@3x.png", "exit-up@2x.png", "exit-up@3x.png", "exit-down@2x.png", "exit-down@3x.png",
     // The icon theme's clock, drawn for each size.
     "icons/velmora.svg", "icons/velmora-16.png", "icons/velmora-22.png", "icons/velmora-24.png", "icons/velmora-32.png",
     "icons/velmora-48.png", "icons/velmora-64.png", "icons/velmora-128.png", "icons/velmora-256.png"};

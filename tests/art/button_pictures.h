@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velmora::art_test {
 
@@ -14,24 +15,50 @@ struct ButtonFile {
     int top;
     int right;
     int bottom;
+    int density = 1;  // pixels of the file for each pixel of the picture's design
 
     bool in_button(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
     bool in_bevel(int x, int y) const {
-        constexpr int bevel = 5;
+        const int bevel = 5 * density;
         return in_button(x, y) && !(x >= left + bevel && x <= right - bevel && y >= top + bevel && y <= bottom - bevel);
     }
 };
 
-// A test name for a picture: its file name without extension and hyphen.
+// A test name for a picture: its file name without extension, hyphen and at sign.
 inline std::string test_name_of(const ButtonFile& file) {
     std::string name = file.name.substr(0, file.name.find('.'));
     std::erase(name, '-');
+    std::erase(name, '@');
     return name;
+}
+
+// The same button drawn for a screen `density` times as dense, in a PNG file of its own: every
+// size and place is the design's, scaled exactly.
+inline ButtonFile at_density(const ButtonFile& file, int density) {
+    if (density == 1) return file;
+    const std::string stem = file.name.substr(0, file.name.find('.'));
+    return {stem + "@" + std::to_string(density) + "x.png",
+            file.width * density,
+            file.height * density,
+            file.left * density,
+            file.top * density,
+            (file.right + 1) * density - 1,
+            (file.bottom + 1) * density - 1,
+            density};
 }
 
 inline const ButtonFile calculate_up{"calculate-up.gif", 180, 90, 9, 14, 168, 80};
 inline const ButtonFile calculate_down{"calculate-down.gif", 180, 90, 9, 14, 168, 80};
 inline const ButtonFile exit_up{"exit-up.gif", 140, 90, 16, 13, 120, 72};
 inline const ButtonFile exit_down{"exit-down.gif", 140, 90, 16, 13, 120, 72};
+
+// Every button picture drawn for denser screens.
+inline std::vector<ButtonFile> dense_button_files() {
+    std::vector<ButtonFile> files;
+    for (const int density : {2, 3})
+        for (const ButtonFile& file : {calculate_up, calculate_down, exit_up, exit_down})
+            files.push_back(at_density(file, density));
+    return files;
+}
 
 }  // namespace velmora::art_test

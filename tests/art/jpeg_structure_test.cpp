@@ -74,6 +74,34 @@ TEST_F(JpegStructure, FrameIs500By350WithChromaHalvedHorizontallyOnly) {
     EXPECT_EQ(only(jm::baseline_frame).payload, expected);
 }
 
+// The backgrounds drawn for denser screens are the same picture on a grid twice and three times as
+// fine, in a baseline file of the same kind.
+TEST(DenseBackground, FramesAreTheDesignScaledWithTheSameSampling) {
+    for (const int density : {2, 3}) {
+        const JpegFile dense = parse_jpeg(read_bytes(committed_art("background@" + std::to_string(density) + "x.jpg")));
+        const auto frames = dense.with_marker(jm::baseline_frame);
+        ASSERT_EQ(frames.size(), 1U) << density << "x";
+        const int height = 350 * density;
+        const int width = 500 * density;
+        const Bytes expected{8,
+                             static_cast<std::uint8_t>(height >> 8),
+                             static_cast<std::uint8_t>(height),
+                             static_cast<std::uint8_t>(width >> 8),
+                             static_cast<std::uint8_t>(width),
+                             3,
+                             1,
+                             0x21,
+                             0,
+                             2,
+                             0x11,
+                             1,
+                             3,
+                             0x11,
+                             1};
+        EXPECT_EQ(frames.front()->payload, expected) << density << "x";
+    }
+}
+
 TEST_F(JpegStructure, ScanCoversAllComponentsAndCoefficientsAtOnce) {
     // Y with DC/AC tables 0, Cb and Cr with tables 1; spectral 0..63, no successive approximation.
     const Bytes expected{3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0};

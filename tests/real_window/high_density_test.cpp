@@ -1,49 +1,104 @@
-// The window on a screen of twice the density: twice as large, every control in proportion, the
-// pictures doubled pixel for pixel, and the texts drawn afresh at the finer grain.
+// The window on a screen of twice the density: twice as large, every control in proportion, and the
+// pictures, like the texts, drawn afresh at the finer grain rather than enlarged.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "real_window_fixture.h"
 
 namespace velmora::real_window {
 namespace {
 
-// Whether every 2 x 2 block of the region holds one colour, as a picture doubled without blur does.
-bool doubled_pixel_for_pixel(const Image& region) {
+// Where the buttons' words and emblems stand in the client area at the standard density: the
+// calculate button's picture at 152,128 and the exit button's at 352,256, plus their places in it.
+struct Detail {
+    const char* name;
+    Rect place;
+};
+constexpr Detail details[] = {{"the word Calculate", {152 + 48, 128 + 39, 108, 19}},
+                              {"the smiling face", {152 + 13, 128 + 30, 34, 33}},
+                              {"the word Exit", {352 + 64, 256 + 36, 41, 19}},
+                              {"the red disc", {352 + 26, 256 + 30, 31, 32}}};
+
+Rect doubled(Rect rect) { return {rect.x * 2, rect.y * 2, rect.width * 2, rect.height * 2}; }
+
+// How many of the region's 2 x 2 blocks hold more than one colour; a picture doubled pixel for
+// pixel has none. The regions start on even columns and rows, as the doubled pictures do.
+int mixed_blocks(const Image& region) {
+    int mixed = 0;
     for (int y = 0; y + 1 < region.height(); y += 2)
         for (int x = 0; x + 1 < region.width(); x += 2) {
             const Rgb block = region.at(x, y);
             if (region.at(x + 1, y) != block || region.at(x, y + 1) != block || region.at(x + 1, y + 1) != block)
-                return false;
+                ++mixed;
         }
-    return true;
+    return mixed;
 }
 
-Rect doubled(Rect rect) { return {rect.x * 2, rect.y * 2, rect.width * 2, rect.height * 2}; }
+// How steep the region's edges are: the mean of its `count` largest steps between neighbouring
+// pixels. An edge drawn at the finer grain rises within a pixel or two as at the standard density;
+// a picture smoothed up spreads every step over twice as many pixels, each half as high.
+double steepest_steps(const Image& region, std::size_t count) {
+    std::vector<int> steps;
+    for (int y = 0; y + 1 < region.height(); ++y)
+        for (int x = 0; x + 1 < region.width(); ++x) {
+            steps.push_back(colour_distance(region.at(x, y), region.at(x + 1, y)));
+            steps.push_back(colour_distance(region.at(x, y), region.at(x, y + 1)));
+        }
+    count = std::min(count, steps.size());
+    std::ranges::partial_sort(steps, steps.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += steps[i];
+    return count ? sum / static_cast<double>(count) : 0.0;
+}
 
-TEST(HighDensity, TheWindowDoublesWithCrispPicturesAndFinerText) {
+// An edge twice as long at twice the density holds twice as many of the steepest steps.
+constexpr std::size_t steepest_at_1x = 30;
+
+TEST(HighDensity, TheButtonsShowDetailFinerThanTwoPixelsWithEdgesAsSteepAsAtTheStandardDensity) {
+    std::vector<double> standard_steepness;
+    {
+        XSession standard(VELMORA_PROGRAM);
+        const Image screen = standard.client_screenshot();
+        for (const Detail& detail : details)
+            standard_steepness.push_back(steepest_steps(screen.region(detail.place), steepest_at_1x));
+    }
+    XSession x(VELMORA_PROGRAM, {"QT_SCALE_FACTOR=2"});
+    const Image screen = x.client_screenshot();
+    for (std::size_t i = 0; i < std::size(details); ++i) {
+        const Image region = screen.region(doubled(details[i].place));
+        const int blocks = (region.width() / 2) * (region.height() / 2);
+        const int mixed = mixed_blocks(region);
+        EXPECT_GT(mixed, blocks / 8) << details[i].name << ": " << mixed << " of its " << blocks
+                                     << " blocks of 2 x 2 pixels hold more than one colour";
+        const double steepness = steepest_steps(region, 2 * steepest_at_1x);
+        EXPECT_GT(steepness, 0.8 * standard_steepness[i])
+            << details[i].name << ": its edges rise by " << steepness << " at twice the density, by "
+            << standard_steepness[i] << " at the standard one";
+    }
+}
+
+TEST(HighDensity, TheWindowDoublesWithTheBackgroundDrawnForItsDensityAndFinerText) {
     XSession x(VELMORA_PROGRAM, {"QT_SCALE_FACTOR=2"});
     const Rect client = x.client_area();
     EXPECT_EQ(client.width, 2 * layout::client_width);
     EXPECT_EQ(client.height, 2 * layout::client_height);
 
+    // The background drawn for twice the density lies at its place, unscaled: in the rings of the
+    // glow, clear of every control, it shows the file's very pixels, which the standard picture
+    // smoothed up would not.
     const Image screen = x.client_screenshot();
-    // Below the lists, which overlap its top rows, and inside the window's right edge.
-    EXPECT_TRUE(doubled_pixel_for_pixel(screen.region(doubled({152, 140, 180, 78}))))
-        << "the calculate button is not doubled pixel for pixel";
-    EXPECT_TRUE(doubled_pixel_for_pixel(screen.region(doubled({352, 262, 136, 80}))))
-        << "the exit button is not doubled pixel for pixel";
+    const Rect glow{560, 470, 100, 100};
+    const int differing = count_differing(screen.region(glow), load_jpeg(VELMORA_BACKGROUND_2X).region(glow), 1);
+    EXPECT_LT(differing, glow.width * glow.height / 100)
+        << differing << " pixels of the glow are not the background drawn for twice the density";
 
-    // The background is the picture itself, each pixel doubled.
-    const Image background = background_picture();
-    int differing = 0;
-    for (const Point p : {Point{0, 0}, Point{20, 300}, Point{470, 30}, Point{379, 250}, Point{488, 342}})
-        if (colour_distance(screen.at(2 * p.x, 2 * p.y), background.at(p.x, p.y)) > 6) ++differing;
-    EXPECT_EQ(differing, 0) << "the background is not drawn at its place, doubled";
-
-    // A text scaled up after drawing would be doubled too; one drawn at the finer grain is not.
+    // A text scaled up after drawing would be doubled; one drawn at the finer grain is not.
     const Image title = screen.region(doubled({8, 16, 441, 41}));
     EXPECT_GT(ink_in(title).pixels, 0) << "the title does not show";
-    EXPECT_FALSE(doubled_pixel_for_pixel(title)) << "the title is drawn coarse and enlarged";
+    EXPECT_GT(mixed_blocks(title), 0) << "the title is drawn coarse and enlarged";
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST_F(MainWindowInUse, OnlyALeftClickCalculates) {
 TEST_F(MainWindowInUse, EachButtonStartsWithACopyOfItsReleasedPicture) {
     for (const auto& [button, word, pressed, released] : picture_buttons) {
         EXPECT_NE(picture_of(button), picture_of(released)) << button << " shares its store's object at start";
-        EXPECT_EQ(picture_of(button)->image(), picture_of(released)->image()) << button;
-        EXPECT_NE(picture_of(button)->image(), picture_of(pressed)->image()) << button;
+        EXPECT_EQ(picture_of(button)->image(1.0), picture_of(released)->image(1.0)) << button;
+        EXPECT_NE(picture_of(button)->image(1.0), picture_of(pressed)->image(1.0)) << button;
     }
 }
 

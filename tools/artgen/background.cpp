@@ -74,10 +74,11 @@ Rgb background_at(double x, double y) {
 
 }  // namespace
 
-Canvas draw_background() {
-    Canvas canvas(background_width, background_height);
-    for (int y = 0; y < background_height; ++y)
-        for (int x = 0; x < background_width; ++x) canvas.at(x, y) = background_at(x + 0.5, y + 0.5);
+Canvas draw_background(int density) {
+    Canvas canvas = Canvas::for_density(background_width, background_height, density);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            canvas.at(x, y) = background_at((x + 0.5) / density, (y + 0.5) / density);
     return canvas;
 }
 

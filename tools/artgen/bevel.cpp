@@ -6,11 +6,12 @@
 namespace velmora::artgen {
 namespace {
 
-Rgb shade_at_depth(const EdgeShade& edge, int depth) {
-    return mix(edge.outer, edge.inner, static_cast<double>(depth) / (bevel_width - 1));
+// `width` counts the bevel's pixels on the canvas, so a finer grid shades over more of them.
+Rgb shade_at_depth(const EdgeShade& edge, int depth, int width) {
+    return mix(edge.outer, edge.inner, static_cast<double>(depth) / (width - 1));
 }
 
-Rgb bevel_colour(const BevelShades& shades, PixelRect button, int x, int y) {
+Rgb bevel_colour(const BevelShades& shades, PixelRect button, int width, int x, int y) {
     const std::array<int, 4> depths{y - button.top, x - button.left, button.bottom - y, button.right - x};
     const std::array<const EdgeShade*, 4> edges{&shades.top, &shades.left, &shades.bottom, &shades.right};
     const int depth = std::ranges::min(depths);
@@ -18,7 +19,7 @@ Rgb bevel_colour(const BevelShades& shades, PixelRect button, int x, int y) {
     int meeting = 0;
     for (std::size_t i = 0; i < edges.size(); ++i) {
         if (depths[i] == depth) {
-            const Rgb shade = shade_at_depth(*edges[i], depth);
+            const Rgb shade = shade_at_depth(*edges[i], depth, width);
             sum = {sum.r + shade.r, sum.g + shade.g, sum.b + shade.b};
             ++meeting;
         }
@@ -28,11 +29,13 @@ Rgb bevel_colour(const BevelShades& shades, PixelRect button, int x, int y) {
 
 }  // namespace
 
-void draw_bevel(Canvas& canvas, PixelRect button, const BevelShades& shades) {
-    const PixelRect face = button.inset(bevel_width);
+void draw_bevel(Canvas& canvas, PixelRect design_button, const BevelShades& shades) {
+    const PixelRect button = design_button.scaled(canvas.density());
+    const int width = bevel_width * canvas.density();
+    const PixelRect face = button.inset(width);
     for (int y = button.top; y <= button.bottom; ++y) {
         for (int x = button.left; x <= button.right; ++x)
-            if (!face.contains(x, y)) canvas.at(x, y) = bevel_colour(shades, button, x, y);
+            if (!face.contains(x, y)) canvas.at(x, y) = bevel_colour(shades, button, width, x, y);
     }
 }
 

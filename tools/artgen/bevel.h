@@ -19,7 +19,8 @@ struct BevelShades {
     EdgeShade right;
 };
 
-// Draws the bevel over the outer `bevel_width` pixels of `button`. Corners are
+// Draws the bevel over the outer `bevel_width` pixels of `button`, both counted on the design's
+// grid and drawn on the canvas's. Corners are
 // mitred: a pixel belongs to the edge it is nearest to, and a pixel on the
 // diagonal itself takes the mean of the two edges that meet there.
 void draw_bevel(Canvas& canvas, PixelRect button, const BevelShades& shades);

@@ -9,7 +9,7 @@ namespace velmora::artgen {
 
 // A drawn button picture before it is stored: the canvas, the button rectangle
 // (everything outside it is transparent) and, where the pressed and released
-// looks differ inside the face, the area of that difference.
+// looks differ inside the face, the area of that difference; both areas on the design's grid.
 struct ButtonPicture {
     Canvas canvas;
     PixelRect button;

@@ -30,15 +30,16 @@ constexpr Rgb letter_colour = hex_colour(0x000000);
 constexpr Rgb glow_colour = hex_colour(0xA7E3F4);
 
 void draw_word(Canvas& canvas, Typeface& typeface) {
-    const AlphaMap letters = render_fitted_word(typeface, "Calculate", word_layout, canvas.width(), canvas.height());
-    letters.blurred(2).amplified(3.0).paint_onto(canvas, glow_colour);
+    const AlphaMap letters = render_fitted_word(typeface, "Calculate", word_layout.scaled(canvas.density()),
+                                                canvas.width(), canvas.height());
+    letters.blurred(2 * canvas.density()).amplified(3.0).paint_onto(canvas, glow_colour);
     letters.paint_onto(canvas, letter_colour);
 }
 
 }  // namespace
 
-ButtonPicture draw_calculate_button(ButtonState state, Typeface& typeface) {
-    Canvas canvas(calculate_picture_width, calculate_picture_height);
+ButtonPicture draw_calculate_button(ButtonState state, Typeface& typeface, int density) {
+    Canvas canvas = Canvas::for_density(calculate_picture_width, calculate_picture_height, density);
     draw_button_body(canvas, button_rect, face, state == ButtonState::released ? raised : sunken);
     // The face reaches column 13, the bevel's innermost column, so it is drawn
     // after the bevel and lies over it there.

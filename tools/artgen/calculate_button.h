@@ -9,7 +9,8 @@ namespace velmora::artgen {
 inline constexpr int calculate_picture_width = 180;
 inline constexpr int calculate_picture_height = 90;
 
+// Drawn at `density` canvas pixels for each pixel of the design.
 // The cyan calculate button with its smiling face and the word "Calculate".
-ButtonPicture draw_calculate_button(ButtonState state, Typeface& typeface);
+ButtonPicture draw_calculate_button(ButtonState state, Typeface& typeface, int density);
 
 }  // namespace velmora::artgen

@@ -11,6 +11,12 @@ Canvas::Canvas(int width, int height, const Rgb& fill)
     if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");
 }
 
+Canvas Canvas::for_density(int design_width, int design_height, int density) {
+    Canvas canvas(design_width * density, design_height * density);
+    canvas.density_ = density;
+    return canvas;
+}
+
 void Canvas::blend(int x, int y, const Rgb& colour, double opacity) {
     Rgb& pixel = at(x, y);
     pixel = mix(pixel, colour, opacity);

@@ -35,16 +35,17 @@ constexpr PixelRect shadow_area{word_layout.left - 5, word_layout.baseline_row -
                                 word_layout.right + 5, word_layout.baseline_row + 5};
 
 void draw_word(Canvas& canvas, ButtonState state, Typeface& typeface) {
-    const AlphaMap letters = render_fitted_word(typeface, "Exit", word_layout, canvas.width(), canvas.height());
-    const int offset = state == ButtonState::released ? shadow_offset : -shadow_offset;
-    letters.shifted(offset, offset).blurred(1).amplified(1.6).paint_onto(canvas, shadow_colour);
+    const AlphaMap letters =
+        render_fitted_word(typeface, "Exit", word_layout.scaled(canvas.density()), canvas.width(), canvas.height());
+    const int offset = (state == ButtonState::released ? shadow_offset : -shadow_offset) * canvas.density();
+    letters.shifted(offset, offset).blurred(canvas.density()).amplified(1.6).paint_onto(canvas, shadow_colour);
     letters.paint_onto(canvas, letter_colour);
 }
 
 }  // namespace
 
-ButtonPicture draw_exit_button(ButtonState state, Typeface& typeface) {
-    Canvas canvas(exit_picture_width, exit_picture_height);
+ButtonPicture draw_exit_button(ButtonState state, Typeface& typeface, int density) {
+    Canvas canvas = Canvas::for_density(exit_picture_width, exit_picture_height, density);
     draw_button_body(canvas, button_rect, face, state == ButtonState::released ? raised : sunken);
     draw_exit_emblem(canvas);
     draw_word(canvas, state, typeface);

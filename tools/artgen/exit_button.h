@@ -9,7 +9,8 @@ namespace velmora::artgen {
 inline constexpr int exit_picture_width = 140;
 inline constexpr int exit_picture_height = 90;
 
+// Drawn at `density` canvas pixels for each pixel of the design.
 // The green exit button with its red disc and the word "Exit".
-ButtonPicture draw_exit_button(ButtonState state, Typeface& typeface);
+ButtonPicture draw_exit_button(ButtonState state, Typeface& typeface, int density);
 
 }  // namespace velmora::artgen

@@ -2,7 +2,8 @@
 
 namespace velmora::artgen {
 
-void fill_vertical_gradient(Canvas& canvas, PixelRect area, const Rgb& top, const Rgb& bottom) {
+void fill_vertical_gradient(Canvas& canvas, PixelRect design_area, const Rgb& top, const Rgb& bottom) {
+    const PixelRect area = design_area.scaled(canvas.density());
     const int steps = area.height() > 1 ? area.height() - 1 : 1;
     for (int y = area.top; y <= area.bottom; ++y) {
         const Rgb colour = mix(top, bottom, static_cast<double>(y - area.top) / steps);

@@ -12,6 +12,12 @@ struct WordLayout {
     int baseline_row{};
     int cap_height{};
     int x_height{};
+
+    // The same place on a grid `density` times as fine.
+    constexpr WordLayout scaled(int density) const {
+        return {left * density, (right + 1) * density - 1, (baseline_row + 1) * density - 1, cap_height * density,
+                x_height * density};
+    }
 };
 
 // Sizes the font from the measured bounding boxes of 'H', 'x' and 'o' so that

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "tools/artgen/app_icon.h"
 #include "tools/artgen/background.h"
@@ -16,6 +17,7 @@
 #include "tools/artgen/ico_writer.h"
 #include "tools/artgen/icon_files.h"
 #include "tools/artgen/jpeg_writer.h"
+#include "tools/artgen/png_writer.h"
 
 namespace velmora::artgen {
 namespace {
@@ -24,17 +26,36 @@ void write_button(const std::filesystem::path& path, const ButtonPicture& pictur
     write_file(path, encode_gif(to_indexed_image(picture)));
 }
 
+// Denser screens get the same pictures drawn afresh on a finer grid, not enlarged.
+void write_dense_button(const std::filesystem::path& path, const ButtonPicture& picture) {
+    write_file(path, encode_png(rgba_of(picture.canvas, picture.button.scaled(picture.canvas.density()))));
+}
+
+void write_buttons(const std::filesystem::path& folder, Typeface& typeface) {
+    write_button(folder / "calculate-up.gif", draw_calculate_button(ButtonState::released, typeface, 1));
+    write_button(folder / "calculate-down.gif", draw_calculate_button(ButtonState::pressed, typeface, 1));
+    write_button(folder / "exit-up.gif", draw_exit_button(ButtonState::released, typeface, 1));
+    write_button(folder / "exit-down.gif", draw_exit_button(ButtonState::pressed, typeface, 1));
+    for (const int density : {2, 3}) {
+        const std::string suffix = "@" + std::to_string(density) + "x.png";
+        const auto path = [&](const char* name) { return folder / (name + suffix); };
+        write_dense_button(path("calculate-up"), draw_calculate_button(ButtonState::released, typeface, density));
+        write_dense_button(path("calculate-down"), draw_calculate_button(ButtonState::pressed, typeface, density));
+        write_dense_button(path("exit-up"), draw_exit_button(ButtonState::released, typeface, density));
+        write_dense_button(path("exit-down"), draw_exit_button(ButtonState::pressed, typeface, density));
+    }
+}
+
 void write_all_pictures(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    write_file(folder / "background.jpg", encode_jpeg(draw_background()));
+    write_file(folder / "background.jpg", encode_jpeg(draw_background(1)));
+    for (const int density : {2, 3})
+        write_file(folder / ("background@" + std::to_string(density) + "x.jpg"), encode_jpeg(draw_background(density)));
     const auto icon = draw_app_icon();
     write_file(folder / "app.ico", encode_ico(icon));
     write_icon_files(folder / "icons");
     Typeface typeface(ARTGEN_FONT_FILE);
-    write_button(folder / "calculate-up.gif", draw_calculate_button(ButtonState::released, typeface));
-    write_button(folder / "calculate-down.gif", draw_calculate_button(ButtonState::pressed, typeface));
-    write_button(folder / "exit-up.gif", draw_exit_button(ButtonState::released, typeface));
-    write_button(folder / "exit-down.gif", draw_exit_button(ButtonState::pressed, typeface));
+    write_buttons(folder, typeface);
 }
 
 }  // namespace
