@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "x_property.h"
+
 namespace velmora::bench {
 
 namespace {
@@ -169,18 +171,9 @@ std::optional<Window> FirstFrameWatch::first_frame_in(const XEvent& event, pid_t
 
 // The process that made a window, as the window says in _NET_WM_PID, or -1.
 long FirstFrameWatch::owner_of(Window window) const {
-    const Atom pid_atom = XInternAtom(display_, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    long owner = -1;
-    if (XGetWindowProperty(display_, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        count == 1 && format == 32)
-        owner = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return owner;
+    const auto owner =
+        desktop_session::property_longs(display_, window, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL);
+    return owner.size() == 1 ? owner.front() : -1;
 }
 
 int FirstFrameWatch::top_level_windows() const {
