@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "x_property.h"
 
 namespace velmora::bench {
 
@@ -61,6 +64,36 @@ long differing_pixels(const Pixels& first, const Pixels& second) {
     return count;
 }
 
+// The processor time that the process's threads have run so far, in milliseconds, from the
+// scheduler's nanosecond account (/proc/<pid>/task/*/schedstat), or -1 if it cannot be read.
+double processor_milliseconds(pid_t pid) {
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    if (error) return -1;
+    long long nanoseconds = 0;
+    for (const auto& task : tasks) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long running = 0;
+        if (schedstat >> running) nanoseconds += running;
+    }
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
+// The process's resident memory in KiB (VmRSS in /proc/<pid>/status), or -1 if it cannot be read.
+long resident_kib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
 }  // namespace
 
 FirstFrameWatch::FirstFrameWatch(Display* display) : display_(display), root_(DefaultRootWindow(display)) {
@@ -77,20 +110,21 @@ FirstFrameWatch::FirstFrameWatch(Display* display) : display_(display), root_(De
 
 FirstFrameWatch::~FirstFrameWatch() { forget_windows(); }
 
-StartUp FirstFrameWatch::measure(const Command& command, std::chrono::milliseconds limit) {
+StartUp FirstFrameWatch::measure(const desktop_session::Command& command, std::chrono::milliseconds limit) {
     forget_windows();
     const int top_level_count = top_level_windows();
     XSync(display_, True);
 
     const auto started = Clock::now();
-    const pid_t pid = command.start();
+    desktop_session::ChildProcess program(command);
+    const pid_t pid = program.pid();
     const auto window = wait_for_frame(pid, started + limit);
     const auto painted = Clock::now();
     const double processor = window ? processor_milliseconds(pid) : -1;
     const long resident = window ? resident_kib(pid) : -1;
 
     if (window && !frame_directory_.empty()) keep_frames(*window, command.program());
-    end_process(pid);
+    program.stop();
     wait_until_display_is_back(top_level_count);
     ++runs_;
     if (!window) throw std::runtime_error(command.program() + " showed no frame");
@@ -137,18 +171,9 @@ std::optional<Window> FirstFrameWatch::first_frame_in(const XEvent& event, pid_t
 
 // The process that made a window, as the window says in _NET_WM_PID, or -1.
 long FirstFrameWatch::owner_of(Window window) const {
-    const Atom pid_atom = XInternAtom(display_, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    long owner = -1;
-    if (XGetWindowProperty(display_, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        count == 1 && format == 32)
-        owner = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return owner;
+    const auto owner =
+        desktop_session::property_longs(display_, window, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL);
+    return owner.size() == 1 ? owner.front() : -1;
 }
 
 int FirstFrameWatch::top_level_windows() const {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "process.h"
+#include "child_process.h"
 
 namespace velmora::bench {
 
@@ -32,7 +32,7 @@ public:
 
     // Starts the command, waits for its first frame, reads its memory, ends it, and waits until the
     // display is back as it was, so that runs do not overlap. Throws if no frame comes in `limit`.
-    StartUp measure(const Command& command, std::chrono::milliseconds limit);
+    StartUp measure(const desktop_session::Command& command, std::chrono::milliseconds limit);
 
     // Keeps, as PPM files in the directory, each program's window as it stands at its first frame
     // and again a second later, and prints how many pixels differ: a check that the first frame is

@@ -18,13 +18,15 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "first_frame.h"
-#include "process.h"
-#include "virtual_desktop.h"
+#include "session.h"
 
 namespace {
 
 using namespace velmora::bench;
+using velmora::desktop_session::Command;
+using velmora::desktop_session::Session;
 using namespace std::chrono_literals;
 
 constexpr double target_ratio = 1.10;
@@ -114,7 +116,7 @@ class Subject {
 public:
     Subject(const std::string& program, const std::vector<std::string>& environment,
             std::optional<std::filesystem::path> profile_directory)
-        : command_(arguments(program, profile_directory), environment, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}),
+        : command_(arguments(program, profile_directory), environment),
           profile_directory_(std::move(profile_directory)) {}
 
     Sample measure(FirstFrameWatch& watch) const {
@@ -228,7 +230,7 @@ void report(const Options& options, const std::vector<Pair>& pairs) {
 }
 
 int run(const Options& options) {
-    VirtualDesktop desktop;
+    const Session desktop({.session_bus = true});
     FirstFrameWatch watch(desktop.connection());
     if (!options.frame_directory.empty()) watch.keep_frames_in(options.frame_directory);
 

@@ -18,20 +18,26 @@ test_packages=(locales-all)
 # What the static checks need.
 lint_packages=(clang-format-19 clang-tidy-19 cppcheck)
 
-# What showing the window without a display of one's own needs.
-virtual_display_packages=(xvfb xauth openbox imagemagick x11-utils)
+# What a desktop session of one's own (tools/desktop_session) runs: an X server and a window manager.
+desktop_session_packages=(xvfb openbox)
 
-# What meeting the real window as a screen reader does needs: the accessibility bus and its
-# registry, a session bus to find it on, and Debian's Python bindings to drive it.
-accessibility_packages=(at-spi2-core dbus-daemon python3-pyatspi)
+# What showing the window without a display of one's own needs: a desktop session, a way to find the
+# window on it, and a screenshot.
+virtual_display_packages=("${desktop_session_packages[@]}" xdotool imagemagick)
+
+# What meeting the real window as a screen reader does needs: a desktop session, the accessibility
+# bus and its registry, a session bus to find it on, and Debian's Python bindings to drive it.
+accessibility_packages=("${desktop_session_packages[@]}" at-spi2-core dbus-daemon python3-pyatspi)
 
 # What building the Debian package and its test need: the dependency lookup (dpkg-shlibdeps reads
-# the executable through file), Debian's and the desktop's checkers, and a display to run it on.
-package_packages=(dpkg-dev file lintian desktop-file-utils appstream appstream-compose git xvfb xdotool)
+# the executable through file), Debian's and the desktop's checkers, the catalogue builder, git for
+# the commit's time, and a desktop session to run it in with a hand to click.
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream appstream-compose git
+  "${desktop_session_packages[@]}" xdotool)
 
 # What the benchmarks in bench/ need: Google Benchmark, and for the start-up benchmark a desktop
-# session of its own (Xvfb, openbox, a session bus), the X DAMAGE headers, and callgrind.
-bench_packages=(libbenchmark-dev libx11-dev libxdamage-dev xvfb openbox dbus-daemon valgrind)
+# session with a session bus, the X DAMAGE headers, and callgrind.
+bench_packages=(libbenchmark-dev libx11-dev libxdamage-dev "${desktop_session_packages[@]}" dbus-daemon valgrind)
 
 missing_packages() {
   local package
@@ -59,34 +65,4 @@ build_preset() {
   shift
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)" "$@"
-}
-
-# Starts Xvfb on a free display, with a window manager, and sets DISPLAY. The caller stops them
-# with stop_virtual_display.
-start_virtual_display() {
-  local display_file
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  virtual_display_pid=$!
-  local tries=0
-  until [ -s "$display_file" ] || [ $tries -ge 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-  [ -s "$display_file" ] || { echo "Xvfb did not start." >&2; return 1; }
-  export DISPLAY=":$(head -n 1 "$display_file")"
-  rm -f "$display_file"
-  openbox >/dev/null 2>&1 &
-  window_manager_pid=$!
-  # openbox names itself on the root window a moment before it takes windows in hand, and a window
-  # mapped in between is lost; so wait for the name, then a little longer.
-  tries=0
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    [ $tries -ge 100 ] && { echo "The window manager did not start." >&2; return 1; }
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  sleep 0.5
-}
-
-stop_virtual_display() {
-  kill "${window_manager_pid:-}" "${virtual_display_pid:-}" 2>/dev/null || true
-  wait "${window_manager_pid:-}" "${virtual_display_pid:-}" 2>/dev/null || true
 }

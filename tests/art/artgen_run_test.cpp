@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art_files.h"
+#include "scratch_folder.h"
 
 namespace velmora::art_test {
 namespace {
@@ -23,26 +24,7 @@ const char* const picture_names[] = {
     "icons/velmora.svg", "icons/velmora-16.png", "icons/velmora-22.png", "icons/velmora-24.png", "icons/velmora-32.png",
     "icons/velmora-48.png", "icons/velmora-64.png", "icons/velmora-128.png", "icons/velmora-256.png"};
 
-// A fresh folder that is removed again when the test ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "artgen-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using desktop_session::ScratchFolder;
 
 struct Run {
     int status;  // the exit status, or -1 if artgen did not exit normally
@@ -50,7 +32,7 @@ struct Run {
 };
 
 Run run_artgen(const std::filesystem::path& output) {
-    const TemporaryFolder scratch;
+    const ScratchFolder scratch("artgen");
     const std::filesystem::path errors = scratch.path() / "errors";
     const std::string command =
         std::string("'") + ARTGEN_PATH + "' '" + output.string() + "' 2>'" + errors.string() + "'";
@@ -63,7 +45,7 @@ Run run_artgen(const std::filesystem::path& output) {
 // The committed pictures are exactly what the generator draws today: nobody
 // edited them by hand, and the generator depends on no clock, seed or locale.
 TEST(Regeneration, ArtgenReproducesTheCommittedPicturesByteForByte) {
-    const TemporaryFolder folder;
+    const ScratchFolder folder("artgen");
     ASSERT_EQ(run_artgen(folder.path()).status, 0);
     for (const char* name : picture_names)
         EXPECT_EQ(read_bytes(folder.path() / name), read_bytes(committed_art(name))) << name << " differs";
@@ -84,13 +66,13 @@ testing::AssertionResult failed_saying(const Run& run, const std::string& reason
 }
 
 TEST(ArtgenWriteFailure, OutputFolderUnderAFile) {
-    const TemporaryFolder scratch;
+    const ScratchFolder scratch("artgen");
     std::ofstream(scratch.path() / "file").put('x');
     EXPECT_TRUE(failed_saying(run_artgen(scratch.path() / "file" / "art"), "Not a directory"));
 }
 
 TEST(ArtgenWriteFailure, PictureNameTakenByAFolder) {
-    const TemporaryFolder scratch;
+    const ScratchFolder scratch("artgen");
     std::filesystem::create_directory(scratch.path() / "background.jpg");
     EXPECT_TRUE(failed_saying(run_artgen(scratch.path()), "background.jpg: Is a directory"));
 }
@@ -98,7 +80,7 @@ TEST(ArtgenWriteFailure, PictureNameTakenByAFolder) {
 // The icon's few kilobytes fit in the stream's buffer, so the full disk shows only when it is closed.
 TEST(ArtgenWriteFailure, FullDiskLeavesNoHalfWrittenPicture) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
-    const TemporaryFolder scratch;
+    const ScratchFolder scratch("artgen");
     std::filesystem::create_symlink("/dev/full", scratch.path() / "app.ico");
     EXPECT_TRUE(failed_saying(run_artgen(scratch.path()), "app.ico: No space left on device"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch.path() / "app.ico")));

@@ -1,26 +1,24 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, holds it to Debian's and the desktop's checkers,
-# unpacks it into a scratch root and runs the velmora found there on an X server of its own, ending
-# it as a person would: a left click on Exit.
+# unpacks it into a scratch root and runs the velmora found there in the desktop session it is run
+# in, ending it as a person would: a left click on Exit.
 #
-# Usage: check_package.sh BUILD_DIR
+# Usage: in_desktop_session check_package.sh BUILD_DIR
 set -uo pipefail
 build=$1
+[ -n "${DISPLAY:-}" ] || { echo "FAILED: no desktop session to run velmora in (DISPLAY is not set)" >&2; exit 1; }
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 # The package must take its file times from the commit by itself, not from the caller.
 unset SOURCE_DATE_EPOCH
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package-XXXXXX")
 program_pid=
-server_pid=
 cleanup() {
-  for pid in $program_pid $server_pid; do
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
+  [ -z "$program_pid" ] || { kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null; }
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-# A test run that is stopped still takes its X server and program with it.
+# A test run that is stopped still takes its program with it.
 trap 'exit 1' INT TERM HUP
 
 fail() {
@@ -112,18 +110,9 @@ echo "== lintian"
 lintian --fail-on error,warning "$deb" || fail "lintian"
 
 echo "== the installed program, ended with its Exit button"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-server_pid=$!
-server_up() { [ -s "$scratch/display" ] || ! kill -0 "$server_pid" 2>/dev/null; }
-poll server_up && [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log"; fail "Xvfb did not start"; }
-display=:$(head -n 1 "$scratch/display")
-
-mkdir -m 700 "$scratch/runtime"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
-  DISPLAY="$display" XDG_RUNTIME_DIR="$scratch/runtime" "$root/usr/bin/velmora" >"$scratch/velmora.log" 2>&1 &
+"$root/usr/bin/velmora" >"$scratch/velmora.log" 2>&1 &
 program_pid=$!
 
-export DISPLAY=$display
 window=
 window_up() {
   window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1)

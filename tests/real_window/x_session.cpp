@@ -4,17 +4,14 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "x_property.h"
 
 namespace velmora::real_window {
 
@@ -26,46 +23,7 @@ namespace {
 // what they read, so an X error is no reason to end the test process as Xlib's default would.
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
-// Variables that would put the program on another platform or scale, or reach another display.
-const std::vector<std::string> foreign_variables{"DISPLAY",
-                                                 "WAYLAND_DISPLAY",
-                                                 "XAUTHORITY",
-                                                 "XDG_RUNTIME_DIR",
-                                                 "QT_QPA_PLATFORM",
-                                                 "QT_SCALE_FACTOR",
-                                                 "QT_SCREEN_SCALE_FACTORS",
-                                                 "QT_FONT_DPI",
-                                                 "QT_AUTO_SCREEN_SCALE_FACTOR",
-                                                 "QT_ENABLE_HIGHDPI_SCALING",
-                                                 "QT_STYLE_OVERRIDE"};
-
-std::vector<unsigned char> property_bytes(Display* display, Window window, Atom property, Atom type, int& format,
-                                          unsigned long& items) {
-    Atom actual_type = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    format = 0;
-    items = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &actual_type, &format, &items,
-                           &remaining, &data) != Success ||
-        !data)
-        return {};
-    // Xlib hands 32-bit items as longs.
-    const std::size_t item_size = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
-    std::vector<unsigned char> bytes(data, data + items * item_size);
-    XFree(data);
-    return bytes;
-}
-
-std::vector<long> property_longs(Display* display, Window window, Atom property, Atom type) {
-    int format = 0;
-    unsigned long items = 0;
-    const auto bytes = property_bytes(display, window, property, type, format, items);
-    if (format != 32 || items == 0) return {};
-    std::vector<long> values(items);
-    std::memcpy(values.data(), bytes.data(), items * sizeof(long));
-    return values;
-}
+using desktop_session::property_longs;
 
 // The value of one colour channel of an X pixel, scaled to 8 bits.
 std::uint8_t channel(unsigned long pixel, unsigned long mask) {
@@ -77,116 +35,30 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-void XSession::DisplayCloser::operator()(_XDisplay* display) const { XCloseDisplay(display); }
-
-XSession::PrivateDirectory::PrivateDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-real-window-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path = pattern;
-}
-
-XSession::PrivateDirectory::~PrivateDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-XSession::XSession(const std::string& program, std::vector<std::string> extra_environment) {
+XSession::XSession(const std::string& program, const std::vector<std::string>& extra_environment, ScreenSize screen)
+    : session_({.screen = screen}) {
     XSetErrorHandler(ignore_x_error);
-    start_display();
-    start_window_manager();
-    start_program(program, std::move(extra_environment));
+    int event_base = 0, error_base = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(connection(), &event_base, &error_base, &major, &minor))
+        fail("the X server has no XTEST extension");
+    start_program(program, extra_environment);
     wait_for_settled_window();
 }
 
-void XSession::start_display() {
-    // The server picks a free display itself and writes its number down the pipe.
-    int pipe_ends[2];
-    if (::pipe2(pipe_ends, O_CLOEXEC) != 0) fail("cannot make a pipe");
-    const int read_end = pipe_ends[0];
-    const int write_end = pipe_ends[1];
-    try {
-        server_.emplace(ChildProcess::Options{.arguments = {"Xvfb", "-displayfd", std::to_string(write_end), "-screen",
-                                                            "0", "1024x768x24", "-nolisten", "tcp"},
-                                              .environment = environment_without(foreign_variables),
-                                              .output_file = directory_.path / "xvfb.log",
-                                              .inherited_fd = write_end});
-    } catch (...) {
-        ::close(read_end);
-        ::close(write_end);
-        throw;
-    }
-    ::close(write_end);
-
-    std::string number;
-    pollfd waiting{.fd = read_end, .events = POLLIN, .revents = 0};
-    const auto until = std::chrono::steady_clock::now() + default_deadline;
-    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
-        if (::poll(&waiting, 1, 100) <= 0) continue;
-        char buffer[16];
-        const ssize_t count = ::read(read_end, buffer, sizeof buffer);
-        if (count <= 0) break;  // the server closed the pipe without a number: it failed to start
-        number.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(read_end);
-    if (number.find('\n') == std::string::npos) fail("Xvfb did not report a display number");
-    // Put together in place: g++ 12 warns falsely of overlapping copies when a short literal and a
-    // string are joined in a fortified build.
-    display_name_.assign(number, 0, number.find('\n'));
-    display_name_.insert(display_name_.begin(), ':');
-
-    display_.reset(XOpenDisplay(display_name_.c_str()));
-    if (!display_) fail("cannot connect to Xvfb on " + display_name_);
-    int event_base = 0, error_base = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display_.get(), &event_base, &error_base, &major, &minor))
-        fail("the X server has no XTEST extension");
-}
-
-void XSession::start_window_manager() {
-    std::vector<std::string> arguments{"openbox", "--sm-disable"};
-    // Its stock configuration, whatever the user running the tests has set up.
-    if (std::filesystem::exists("/etc/xdg/openbox/rc.xml"))
-        arguments.insert(arguments.end(), {"--config-file", "/etc/xdg/openbox/rc.xml"});
-    auto environment = environment_without(foreign_variables);
-    environment.push_back("DISPLAY=" + display_name_);
-    window_manager_.emplace(ChildProcess::Options{
-        .arguments = arguments, .environment = environment, .output_file = directory_.path / "openbox.log"});
-
-    // The window manager announces itself before it is ready: a window that asks to be shown while
-    // it is still starting is never shown. So a window of the session's own goes first, and the
-    // program starts once the window manager has taken that one in, and let it go again.
-    Display* display = display_.get();
-    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
-    XMapWindow(display, probe);
-    sync();
-    const auto managed = [&] {
-        const auto clients = property_longs(display, DefaultRootWindow(display), atom("_NET_CLIENT_LIST"), XA_WINDOW);
-        return std::ranges::find(clients, static_cast<long>(probe)) != clients.end();
-    };
-    const bool up = wait_until([&] { return managed() || !window_manager_->running(); });
-    XDestroyWindow(display, probe);
-    sync();
-    if (!up || !window_manager_->running()) fail("openbox did not start");
-    if (!wait_until([&] { return !managed(); })) fail("openbox did not let go of a closed window");
-}
-
-void XSession::start_program(const std::string& program, std::vector<std::string> extra_environment) {
-    auto environment = environment_without(foreign_variables);
-    environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
-    environment.push_back("DISPLAY=" + display_name_);
-    environment.push_back("XDG_RUNTIME_DIR=" + directory_.path.string());
-    program_.emplace(ChildProcess::Options{
-        .arguments = {program}, .environment = environment, .output_file = directory_.path / "program.log"});
+void XSession::start_program(const std::string& program, const std::vector<std::string>& extra_environment) {
+    program_.emplace(desktop_session::Command({program}, session_.environment(extra_environment)),
+                     ChildProcess::Descriptors{.output_file = program_log()});
 }
 
 std::string XSession::program_output() const {
-    std::ifstream file(directory_.path / "program.log");
+    std::ifstream file(program_log());
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
 std::optional<XId> XSession::find_program_window() const {
-    Display* display = display_.get();
+    Display* display = connection();
     const Atom pid = atom("_NET_WM_PID");
     for (const long window : property_longs(display, DefaultRootWindow(display), atom("_NET_CLIENT_LIST"), XA_WINDOW)) {
         const auto owner = property_longs(display, static_cast<Window>(window), pid, XA_CARDINAL);
@@ -206,7 +78,7 @@ void XSession::wait_for_settled_window() {
         if (!window_) window_ = find_program_window().value_or(0);
         if (!window_) return false;
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display_.get(), window_, &attributes) || attributes.map_state != IsViewable) {
+        if (!XGetWindowAttributes(connection(), window_, &attributes) || attributes.map_state != IsViewable) {
             stage = "the window is not viewable";
             return false;
         }
@@ -232,9 +104,9 @@ void XSession::wait_for_settled_window() {
 
 // What is on the screen, for a failure message: the windows on the root and who manages them.
 std::string XSession::describe_screen() {
-    Display* display = display_.get();
+    Display* display = connection();
     std::ostringstream text;
-    text << "window manager " << (window_manager_->running() ? "running" : "gone") << ", program "
+    text << "window manager " << (session_.window_manager_running() ? "running" : "gone") << ", program "
          << (program_->running() ? "running" : "gone") << " as process " << program_->pid() << "; client list:";
     for (const long window : property_longs(display, DefaultRootWindow(display), atom("_NET_CLIENT_LIST"), XA_WINDOW))
         text << ' ' << std::hex << window << std::dec;
@@ -261,17 +133,17 @@ std::string XSession::describe_screen() {
     return text.str();
 }
 
-void XSession::sync() const { XSync(display_.get(), False); }
+void XSession::sync() const { XSync(connection(), False); }
 
-XId XSession::atom(const char* name) const { return XInternAtom(display_.get(), name, False); }
+XId XSession::atom(const char* name) const { return XInternAtom(connection(), name, False); }
 
 Rect XSession::screen() const {
-    Display* display = display_.get();
+    Display* display = connection();
     return {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
 }
 
 Rect XSession::client_area() const {
-    Display* display = display_.get();
+    Display* display = connection();
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window_, &attributes)) throw std::runtime_error("the window is gone");
     int x = 0, y = 0;
@@ -281,24 +153,22 @@ Rect XSession::client_area() const {
 }
 
 std::optional<FrameExtents> XSession::frame_extents() const {
-    const auto values = property_longs(display_.get(), window_, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    const auto values = property_longs(connection(), window_, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
     if (values.size() != 4) return std::nullopt;
     return FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
                         static_cast<int>(values[3])};
 }
 
 std::string XSession::property_text(const char* name) const {
-    int format = 0;
-    unsigned long items = 0;
-    const auto bytes = property_bytes(display_.get(), window_, atom(name), AnyPropertyType, format, items);
-    if (format != 8) return {};
-    return {bytes.begin(), bytes.end()};
+    const auto value = desktop_session::read_property(connection(), window_, atom(name), AnyPropertyType);
+    if (value.format != 8) return {};
+    return {value.bytes.begin(), value.bytes.end()};
 }
 
 std::vector<std::string> XSession::property_atoms(const char* name) const {
     std::vector<std::string> names;
-    for (const long value : property_longs(display_.get(), window_, atom(name), XA_ATOM)) {
-        char* text = XGetAtomName(display_.get(), static_cast<Atom>(value));
+    for (const long value : property_longs(connection(), window_, atom(name), XA_ATOM)) {
+        char* text = XGetAtomName(connection(), static_cast<Atom>(value));
         if (!text) continue;
         names.emplace_back(text);
         XFree(text);
@@ -310,14 +180,14 @@ SizeHints XSession::normal_hints() const {
     XSizeHints hints{};
     long supplied = 0;
     SizeHints result;
-    if (!XGetWMNormalHints(display_.get(), window_, &hints, &supplied)) return result;
+    if (!XGetWMNormalHints(connection(), window_, &hints, &supplied)) return result;
     if (hints.flags & PMinSize) result.minimum = std::array{hints.min_width, hints.min_height};
     if (hints.flags & PMaxSize) result.maximum = std::array{hints.max_width, hints.max_height};
     return result;
 }
 
 Image XSession::screenshot() const {
-    Display* display = display_.get();
+    Display* display = connection();
     const Rect whole = screen();
     XImage* image = XGetImage(display, DefaultRootWindow(display), whole.x, whole.y, static_cast<unsigned>(whole.width),
                               static_cast<unsigned>(whole.height), AllPlanes, ZPixmap);
@@ -338,18 +208,18 @@ Image XSession::client_screenshot() const { return screenshot().region(client_ar
 
 void XSession::move_pointer(Point in_client) const {
     const Rect area = client_area();
-    XTestFakeMotionEvent(display_.get(), DefaultScreen(display_.get()), area.x + in_client.x, area.y + in_client.y,
+    XTestFakeMotionEvent(connection(), DefaultScreen(connection()), area.x + in_client.x, area.y + in_client.y,
                          CurrentTime);
     sync();
 }
 
 void XSession::press_button(unsigned button) const {
-    XTestFakeButtonEvent(display_.get(), button, True, CurrentTime);
+    XTestFakeButtonEvent(connection(), button, True, CurrentTime);
     sync();
 }
 
 void XSession::release_button(unsigned button) const {
-    XTestFakeButtonEvent(display_.get(), button, False, CurrentTime);
+    XTestFakeButtonEvent(connection(), button, False, CurrentTime);
     sync();
 }
 
@@ -360,9 +230,9 @@ void XSession::click(Point in_client, unsigned button) const {
 }
 
 void XSession::fake_key(XId key_symbol, bool down) const {
-    const KeyCode key = XKeysymToKeycode(display_.get(), key_symbol);
+    const KeyCode key = XKeysymToKeycode(connection(), key_symbol);
     if (!key) throw std::runtime_error("no key on the keyboard makes key symbol " + std::to_string(key_symbol));
-    XTestFakeKeyEvent(display_.get(), key, down ? True : False, CurrentTime);
+    XTestFakeKeyEvent(connection(), key, down ? True : False, CurrentTime);
     sync();
 }
 
@@ -378,7 +248,7 @@ void XSession::tap_key(XId key_symbol, std::initializer_list<XId> modifiers) con
 }
 
 void XSession::send_to_window_manager(const char* message, std::array<long, 4> data) const {
-    Display* display = display_.get();
+    Display* display = connection();
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window_;

@@ -1,38 +1,26 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
 #include "screen_image.h"
-
-// Xlib stays out of this header: its macros (None, Bool, Status, ...) clash with test code.
-struct _XDisplay;
+#include "session.h"
+#include "wait_until.h"
 
 namespace velmora::real_window {
 
+using desktop_session::ChildProcess;
+using desktop_session::default_deadline;
+using desktop_session::describe_wait_status;
+using desktop_session::ScreenSize;
+using desktop_session::wait_until;
+
 using XId = unsigned long;  // an X window, atom or key symbol
-
-// Generous: the machine is small and shared, and a slow start is not a fault these tests look for.
-inline constexpr std::chrono::milliseconds default_deadline = std::chrono::seconds(30);
-
-// Polls until the condition holds or the deadline passes; says whether it held.
-template <class Condition>
-bool wait_until(Condition condition, std::chrono::milliseconds deadline = default_deadline) {
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return true;
-}
 
 struct FrameExtents {
     int left = 0;
@@ -46,7 +34,7 @@ struct SizeHints {
     std::optional<std::array<int, 2>> maximum;
 };
 
-// A virtual screen of 1024 x 768 pixels of its own, with a window manager on it, and one program
+// A desktop session of its own (a screen of 1024 x 768 pixels unless told otherwise), and one program
 // shown there: its window as the window manager and a person see it, and a person's mouse and
 // keyboard through the X test extension. Everything it starts ends with it.
 class XSession {
@@ -54,7 +42,8 @@ public:
     // Returns once the program's window is mapped, framed and painted, and has settled; throws with
     // what went wrong otherwise.
     // The extra environment ("NAME=value") goes to the program only.
-    explicit XSession(const std::string& program, std::vector<std::string> extra_environment = {});
+    explicit XSession(const std::string& program, const std::vector<std::string>& extra_environment = {},
+                      ScreenSize screen = {});
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession() = default;
@@ -86,33 +75,18 @@ public:
     XId atom(const char* name) const;
 
 private:
-    struct DisplayCloser {
-        void operator()(_XDisplay* display) const;
-    };
-    struct PrivateDirectory {
-        std::filesystem::path path;
-        PrivateDirectory();
-        PrivateDirectory(const PrivateDirectory&) = delete;
-        PrivateDirectory& operator=(const PrivateDirectory&) = delete;
-        ~PrivateDirectory();
-    };
-
-    void start_display();
-    void start_window_manager();
-    void start_program(const std::string& program, std::vector<std::string> extra_environment);
+    void start_program(const std::string& program, const std::vector<std::string>& extra_environment);
     std::optional<XId> find_program_window() const;
     void wait_for_settled_window();
     std::string describe_screen();
     void sync() const;
     void fake_key(XId key_symbol, bool down) const;
 
-    // Members end in reverse order, also when the constructor fails half-way: the program and the
-    // window manager first, while their server still runs, then the connection, then the server.
-    PrivateDirectory directory_;  // the program's runtime directory, and the logs
-    std::optional<ChildProcess> server_;
-    std::unique_ptr<_XDisplay, DisplayCloser> display_;
-    std::string display_name_;
-    std::optional<ChildProcess> window_manager_;
+    _XDisplay* connection() const { return session_.connection(); }
+    std::filesystem::path program_log() const { return session_.runtime_directory() / "program.log"; }
+
+    // The program ends first, while its session still runs.
+    desktop_session::Session session_;
     std::optional<ChildProcess> program_;
     XId window_ = 0;
 };

@@ -6,21 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
-
-namespace velmora::real_window {
+namespace velmora::desktop_session {
 
 namespace {
 
 std::vector<char*> pointers_to(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (auto& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
@@ -30,7 +29,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
 std::string program_file(const std::string& name) {
     if (name.find('/') != std::string::npos) return name;
     const char* path = std::getenv("PATH");
-    std::string directories = path ? path : "/usr/bin:/bin";
+    const std::string directories = path ? path : "/usr/bin:/bin";
     for (std::size_t start = 0; start <= directories.size();) {
         const std::size_t end = std::min(directories.find(':', start), directories.size());
         const std::filesystem::path candidate = std::filesystem::path(directories.substr(start, end - start)) / name;
@@ -40,35 +39,52 @@ std::string program_file(const std::string& name) {
     throw std::runtime_error(name + " is not installed (not found on PATH)");
 }
 
+int open_or_fail(const std::filesystem::path& file, int flags, const std::string& program) {
+    const int descriptor = ::open(file.c_str(), flags | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw std::runtime_error("cannot open " + file.string() + " for " + program);
+    return descriptor;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const Options& options) {
+Command::Command(std::vector<std::string> arguments, std::vector<std::string> environment)
+    : arguments_(std::move(arguments)), environment_(std::move(environment)) {
+    if (arguments_.empty()) throw std::invalid_argument("a command needs a program");
+    arguments_.front() = program_file(arguments_.front());
+    argv_ = pointers_to(arguments_);
+    envp_ = pointers_to(environment_);
+}
+
+ChildProcess::ChildProcess(const Command& command, const Descriptors& descriptors) {
     // Everything the child needs is prepared before the fork: after it, only system calls.
-    auto arguments = options.arguments;
-    arguments.front() = program_file(arguments.front());
-    auto environment = options.environment;
-    const auto argv = pointers_to(arguments);
-    const auto envp = pointers_to(environment);
-    const int output = ::open(options.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (output < 0 || input < 0) throw std::runtime_error("cannot open the output of " + arguments.front());
+    const bool redirected = descriptors.output_file.has_value();
+    const int output =
+        redirected ? open_or_fail(*descriptors.output_file, O_WRONLY | O_CREAT | O_TRUNC, command.program()) : -1;
+    const int input = redirected ? open_or_fail("/dev/null", O_RDONLY, command.program()) : -1;
     const pid_t parent = ::getpid();
 
     pid_ = ::fork();
     if (pid_ == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) ::_exit(127);
-        ::dup2(input, STDIN_FILENO);
-        ::dup2(output, STDOUT_FILENO);
-        ::dup2(output, STDERR_FILENO);
-        if (options.inherited_fd >= 0) ::fcntl(options.inherited_fd, F_SETFD, 0);
-        ::execve(argv[0], argv.data(), envp.data());
+        if (redirected) {
+            ::dup2(input, STDIN_FILENO);
+            ::dup2(output, STDOUT_FILENO);
+            ::dup2(output, STDERR_FILENO);
+        }
+        if (descriptors.inherited_fd >= 0) ::fcntl(descriptors.inherited_fd, F_SETFD, 0);
+        ::execve(command.argv()[0], command.argv(), command.envp());
         ::_exit(127);
     }
-    ::close(output);
-    ::close(input);
-    if (pid_ < 0) throw std::runtime_error("cannot start " + arguments.front() + ": " + std::strerror(errno));
+    const int fork_error = errno;
+    if (redirected) {
+        ::close(output);
+        ::close(input);
+    }
+    if (pid_ < 0) throw std::runtime_error("cannot start " + command.program() + ": " + std::strerror(fork_error));
 }
+
+ChildProcess::ChildProcess(const Command& command) : ChildProcess(command, Descriptors{}) {}
 
 ChildProcess::~ChildProcess() { stop(); }
 
@@ -105,14 +121,4 @@ std::string describe_wait_status(int status) {
     return "ended in an unknown way (" + std::to_string(status) + ")";
 }
 
-std::vector<std::string> environment_without(const std::vector<std::string>& names) {
-    std::vector<std::string> kept;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string variable = *entry;
-        const std::string name = variable.substr(0, variable.find('='));
-        if (std::find(names.begin(), names.end(), name) == names.end()) kept.push_back(variable);
-    }
-    return kept;
-}
-
-}  // namespace velmora::real_window
+}  // namespace velmora::desktop_session

@@ -1,0 +1,44 @@
+#include "environment.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+extern char** environ;
+
+namespace velmora::desktop_session {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> foreign_variables{"DISPLAY",
+                                                             "WAYLAND_DISPLAY",
+                                                             "XAUTHORITY",
+                                                             "XDG_RUNTIME_DIR",
+                                                             "QT_QPA_PLATFORM",
+                                                             "QT_SCALE_FACTOR",
+                                                             "QT_SCREEN_SCALE_FACTORS",
+                                                             "QT_FONT_DPI",
+                                                             "QT_AUTO_SCREEN_SCALE_FACTOR",
+                                                             "QT_ENABLE_HIGHDPI_SCALING",
+                                                             "QT_STYLE_OVERRIDE"};
+
+std::string_view variable_name(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+
+}  // namespace
+
+std::vector<std::string> clean_environment(const std::vector<std::string>& settings) {
+    const auto set_here = [&](std::string_view name) {
+        return std::ranges::any_of(settings,
+                                   [&](const std::string& setting) { return variable_name(setting) == name; });
+    };
+    std::vector<std::string> kept;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view name = variable_name(*entry);
+        if (std::ranges::find(foreign_variables, name) == foreign_variables.end() && !set_here(name))
+            kept.emplace_back(*entry);
+    }
+    kept.insert(kept.end(), settings.begin(), settings.end());
+    return kept;
+}
+
+}  // namespace velmora::desktop_session
