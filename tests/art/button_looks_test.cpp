@@ -99,17 +99,18 @@ std::string describe(Colour c) {
     return text;
 }
 
-struct EdgeShade {
-    std::uint32_t outer;
-    std::uint32_t inner;
-};
+using button_design::EdgeShade;
 
-// Bevel colours per edge (top, left, bottom, right) and face colours per picture.
+// Bevel colours per edge and face colours per picture.
 struct ButtonShades {
     ButtonFile file;
-    EdgeShade top, left, bottom, right;
+    button_design::Bevel bevel;
     std::uint32_t face_top, face_bottom;
 };
+
+ButtonShades shades_of(const ButtonFile& file, const button_design::Button& button, bool pressed) {
+    return {file, pressed ? button.sunken : button.raised, button.face_top, button.face_bottom};
+}
 
 class ButtonShading : public testing::TestWithParam<std::tuple<ButtonShades, int>> {};
 
@@ -123,16 +124,16 @@ TEST_P(ButtonShading, BevelEdgesShadeLinearlyFromOuterToInner) {
     const ButtonImage gif = load_button_image(f);
     const int middle_x = (f.left + f.right) / 2;
     const int middle_y = f.top + 10 * density;
-    const int depths = 5 * density;
+    const int depths = button_design::bevel_width * density;
     struct Edge {
         const char* name;
         EdgeShade shade;
         int x, y, step_x, step_y;
     };
-    const Edge edges[] = {{"top", shades.top, middle_x, f.top, 0, 1},
-                          {"left", shades.left, f.left, middle_y, 1, 0},
-                          {"bottom", shades.bottom, middle_x, f.bottom, 0, -1},
-                          {"right", shades.right, f.right, middle_y, -1, 0}};
+    const Edge edges[] = {{"top", shades.bevel.top, middle_x, f.top, 0, 1},
+                          {"left", shades.bevel.left, f.left, middle_y, 1, 0},
+                          {"bottom", shades.bevel.bottom, middle_x, f.bottom, 0, -1},
+                          {"right", shades.bevel.right, f.right, middle_y, -1, 0}};
     for (const Edge& edge : edges) {
         for (int depth = 0; depth < depths; ++depth) {
             const Colour outer = hex(edge.shade.outer);
@@ -162,34 +163,10 @@ TEST_P(ButtonShading, FaceRunsFromItsTopToItsBottomColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonShading,
-                         testing::Combine(testing::Values(ButtonShades{exit_up,
-                                                                       {0xA3E5B9, 0x45CA6F},
-                                                                       {0x5FD183, 0x3BC664},
-                                                                       {0x0E2904, 0x329413},
-                                                                       {0x12461B, 0x2DB14B},
-                                                                       0x2EC35E,
-                                                                       0x39A30C},
-                                                          ButtonShades{exit_down,
-                                                                       {0x114C25, 0x2AB859},
-                                                                       {0x145627, 0x2BB552},
-                                                                       {0x95CE7D, 0x51B032},
-                                                                       {0x77D48B, 0x46C159},
-                                                                       0x2EC35E,
-                                                                       0x39A30C},
-                                                          ButtonShades{calculate_up,
-                                                                       {0x6FE9FF, 0x15D9FD},
-                                                                       {0x63E4FD, 0x18D3F8},
-                                                                       {0x0B2833, 0x2389B1},
-                                                                       {0x02343E, 0x06B3D6},
-                                                                       0x02D6FD,
-                                                                       0x28A1D0},
-                                                          ButtonShades{calculate_down,
-                                                                       {0x004956, 0x01C6EA},
-                                                                       {0x034452, 0x04C3E7},
-                                                                       {0x83C7E2, 0x3EA9D4},
-                                                                       {0x6DE3FA, 0x1CD7FA},
-                                                                       0x02D6FD,
-                                                                       0x28A1D0}),
+                         testing::Combine(testing::Values(shades_of(exit_up, button_design::exit, false),
+                                                          shades_of(exit_down, button_design::exit, true),
+                                                          shades_of(calculate_up, button_design::calculate, false),
+                                                          shades_of(calculate_down, button_design::calculate, true)),
                                           densities),
                          [](const auto& info) { return name_at_density(info); });
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/button_design.h"
+
 namespace velmora::art_test {
 
 // A stored button picture and where its opaque button rectangle lies
@@ -19,7 +21,7 @@ struct ButtonFile {
 
     bool in_button(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
     bool in_bevel(int x, int y) const {
-        const int bevel = 5 * density;
+        const int bevel = button_design::bevel_width * density;
         return in_button(x, y) && !(x >= left + bevel && x <= right - bevel && y >= top + bevel && y <= bottom - bevel);
     }
 };
@@ -47,10 +49,22 @@ inline ButtonFile at_density(const ButtonFile& file, int density) {
             density};
 }
 
-inline const ButtonFile calculate_up{"calculate-up.gif", 180, 90, 9, 14, 168, 80};
-inline const ButtonFile calculate_down{"calculate-down.gif", 180, 90, 9, 14, 168, 80};
-inline const ButtonFile exit_up{"exit-up.gif", 140, 90, 16, 13, 120, 72};
-inline const ButtonFile exit_down{"exit-down.gif", 140, 90, 16, 13, 120, 72};
+// The stored picture of a button in one of its states ("up" or "down").
+inline ButtonFile stored_picture(const button_design::Button& button, const char* state) {
+    const button_design::Rectangle r = button.rectangle;
+    return {std::string(button.file_stem) + "-" + state + ".gif",
+            button.width,
+            button.height,
+            r.left,
+            r.top,
+            r.right,
+            r.bottom};
+}
+
+inline const ButtonFile calculate_up = stored_picture(button_design::calculate, "up");
+inline const ButtonFile calculate_down = stored_picture(button_design::calculate, "down");
+inline const ButtonFile exit_up = stored_picture(button_design::exit, "up");
+inline const ButtonFile exit_down = stored_picture(button_design::exit, "down");
 
 // Every button picture drawn for denser screens.
 inline std::vector<ButtonFile> dense_button_files() {

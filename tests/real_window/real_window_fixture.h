@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "screen_image.h"
+#include "tests/support/button_design.h"
 #include "x_session.h"
 
 namespace velmora::real_window {
@@ -33,16 +35,24 @@ struct PictureButton {
     Bevel sunken;
 };
 
-// The calculate button's picture stands at 152,128 and its face at columns 9..168, rows 14..80 of it;
-// the exit button's at 352,256, face at columns 16..120, rows 13..72.
-inline constexpr PictureButton calculate_button{"Command1",
-                                                {152 + 9, 128 + 14, 160, 67},
-                                                {{0x6F, 0xE9, 0xFF}, {0x15, 0xD9, 0xFD}},
-                                                {{0x00, 0x49, 0x56}, {0x01, 0xC6, 0xEA}}};
-inline constexpr PictureButton exit_button{"cmdExit",
-                                           {352 + 16, 256 + 13, 105, 60},
-                                           {{0xA3, 0xE5, 0xB9}, {0x45, 0xCA, 0x6F}},
-                                           {{0x11, 0x4C, 0x25}, {0x2A, 0xB8, 0x59}}};
+constexpr Rgb rgb(std::uint32_t hex) {
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex)};
+}
+
+// The face of a button as it stands in the client area, with the top edges of its bevels.
+constexpr PictureButton on_screen(const button_design::Button& button) {
+    const button_design::Rectangle& r = button.rectangle;
+    const auto top_of = [](const button_design::Bevel& bevel) {
+        return Bevel{rgb(bevel.top.outer), rgb(bevel.top.inner)};
+    };
+    return {button.control,
+            {button.x + r.left, button.y + r.top, r.width(), r.height()},
+            top_of(button.raised),
+            top_of(button.sunken)};
+}
+
+inline constexpr PictureButton calculate_button = on_screen(button_design::calculate);
+inline constexpr PictureButton exit_button = on_screen(button_design::exit);
 
 // Why the face's top bevel does not show these colours; nothing when it does.
 std::optional<std::string> bevel_mismatch(const Image& client, const PictureButton& button, const Bevel& bevel);

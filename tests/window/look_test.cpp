@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "tests/support/button_design.h"
 
 namespace {
 
@@ -15,14 +16,16 @@ struct LookOfAButton {
     QRgb released_top, pressed_top;  // the top bevel's outermost row, at its middle
 };
 
+LookOfAButton look_of(const velmora::button_design::Button& button, QRect word_shadow) {
+    const auto& r = button.rectangle;
+    return {button.control, {button.x, button.y},    QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
+            word_shadow,    button.raised.top.outer, button.sunken.top.outer};
+}
+
+// The shadow of "Exit" moves from below right to above left when the button is pressed.
 const LookOfAButton buttons[] = {
-    {"Command1", {152, 128}, QRect(QPoint(9, 14), QPoint(168, 80)), {}, qRgb(0x6F, 0xE9, 0xFF), qRgb(0x00, 0x49, 0x56)},
-    {"cmdExit",
-     {352, 256},
-     QRect(QPoint(16, 13), QPoint(120, 72)),
-     QRect(QPoint(59, 31), QPoint(109, 59)),
-     qRgb(0xA3, 0xE5, 0xB9),
-     qRgb(0x11, 0x4C, 0x25)},
+    look_of(velmora::button_design::calculate, {}),
+    look_of(velmora::button_design::exit, QRect(QPoint(59, 31), QPoint(109, 59))),
 };
 
 bool near(QRgb a, QRgb b, int tolerance = 3) {

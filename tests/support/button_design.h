@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+// The two picture buttons as their design sets them out, written once for the tests of the art
+// files, of the window offscreen and of the real window. Sizes and places are in pixels at the
+// standard density; colours are 0xRRGGBB.
+namespace velmora::button_design {
+
+// Inclusive columns and rows, counted from 0 at the picture's top-left pixel.
+struct Rectangle {
+    int left, top, right, bottom;
+
+    constexpr int width() const { return right - left + 1; }
+    constexpr int height() const { return bottom - top + 1; }
+};
+
+// An edge of the bevel shades steadily from its outer to its inner row or column.
+struct EdgeShade {
+    std::uint32_t outer, inner;
+};
+
+struct Bevel {
+    EdgeShade top, left, bottom, right;
+};
+
+struct Button {
+    const char* control;    // the image control that shows it
+    const char* file_stem;  // its pictures are <stem>-up and <stem>-down
+    int x, y;               // the control's place in the client area
+    int width, height;      // the picture's size
+    Rectangle rectangle;    // the opaque button inside the transparent margin
+    std::uint32_t face_top, face_bottom;
+    Bevel raised;  // released
+    Bevel sunken;  // pressed
+};
+
+inline constexpr int bevel_width = 5;
+
+inline constexpr Button calculate{
+    .control = "Command1",
+    .file_stem = "calculate",
+    .x = 152,
+    .y = 128,
+    .width = 180,
+    .height = 90,
+    .rectangle = {9, 14, 168, 80},
+    .face_top = 0x02D6FD,
+    .face_bottom = 0x28A1D0,
+    .raised = {{0x6FE9FF, 0x15D9FD}, {0x63E4FD, 0x18D3F8}, {0x0B2833, 0x2389B1}, {0x02343E, 0x06B3D6}},
+    .sunken = {{0x004956, 0x01C6EA}, {0x034452, 0x04C3E7}, {0x83C7E2, 0x3EA9D4}, {0x6DE3FA, 0x1CD7FA}},
+};
+
+inline constexpr Button exit{
+    .control = "cmdExit",
+    .file_stem = "exit",
+    .x = 352,
+    .y = 256,
+    .width = 140,
+    .height = 90,
+    .rectangle = {16, 13, 120, 72},
+    .face_top = 0x2EC35E,
+    .face_bottom = 0x39A30C,
+    .raised = {{0xA3E5B9, 0x45CA6F}, {0x5FD183, 0x3BC664}, {0x0E2904, 0x329413}, {0x12461B, 0x2DB14B}},
+    .sunken = {{0x114C25, 0x2AB859}, {0x145627, 0x2BB552}, {0x95CE7D, 0x51B032}, {0x77D48B, 0x46C159}},
+};
+
+}  // namespace velmora::button_design
