@@ -1,7 +1,10 @@
 #include "picture_view.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <optional>
 
 namespace velmora::runtime {
@@ -30,6 +33,19 @@ EventArgs args_of(const QMouseEvent& event, MouseButton button) {
     return {button, shift_of(event.modifiers()), at.x() * twips_per_pixel, at.y() * twips_per_pixel};
 }
 
+void send_left(QWidget& view, QEvent::Type type) {
+    const QPointF centre = QRectF(view.rect()).center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, centre, view.mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+// Keypad Enter comes with the keypad modifier; any other modifier makes another key.
+bool is_enter(const QKeyEvent& event) {
+    const bool enter_key = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter_key && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 }  // namespace
 
 PictureView::PictureView(QWidget* parent, EventSink sink) : QWidget(parent), sink_(std::move(sink)) {
@@ -39,6 +55,57 @@ PictureView::PictureView(QWidget* parent, EventSink sink) : QWidget(parent), sin
 void PictureView::set_picture(Ref<Picture> picture) {
     picture_ = std::move(picture);
     update();
+}
+
+// Return and Enter reach the window when the focused control lets them pass, as a closed list does;
+// an open list takes them itself to pick its item. Ctrl+Q is a shortcut of the whole window.
+void PictureView::set_keys(ButtonKeys keys) {
+    keys_ = keys;
+    if (keys == ButtonKeys::enter) parentWidget()->installEventFilter(this);
+    if (keys != ButtonKeys::quit) return;
+    auto* shortcut = new QShortcut(key_sequence(keys), this);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, this, [this] {
+        press_left();
+        release_left();
+    });
+}
+
+void PictureView::press_left() { send_left(*this, QEvent::MouseButtonPress); }
+
+void PictureView::release_left() { send_left(*this, QEvent::MouseButtonRelease); }
+
+bool PictureView::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    return isVisible() && isEnabled() && take_enter_key(static_cast<const QKeyEvent&>(*event));
+}
+
+// The button stays down while the key is held, as it does under the mouse, and comes up with a
+// click when the key does. The keyboard's own repeats while the key is held press nothing more.
+bool PictureView::take_enter_key(const QKeyEvent& event) {
+    if (event.type() == QEvent::KeyPress) {
+        if (!is_enter(event)) return false;
+        if (!event.isAutoRepeat() && !held_key_) {
+            held_key_ = event.key();
+            press_left();
+        }
+        return true;
+    }
+    if (!held_key_ || event.key() != held_key_) return false;
+    if (!event.isAutoRepeat()) {
+        held_key_ = 0;
+        release_left();
+    }
+    return true;
+}
+
+QKeySequence key_sequence(ButtonKeys keys) {
+    switch (keys) {
+        case ButtonKeys::none: return {};
+        case ButtonKeys::enter: return QKeySequence(Qt::Key_Return);
+        case ButtonKeys::quit: return QKeySequence(Qt::CTRL | Qt::Key_Q);
+    }
+    return {};
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
