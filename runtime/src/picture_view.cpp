@@ -57,11 +57,12 @@ void PictureView::set_picture(Ref<Picture> picture) {
     update();
 }
 
-// Return and Enter reach the window when the focused control lets them pass, as a closed list does;
-// an open list takes them itself to pick its item. Ctrl+Q is a shortcut of the whole window.
+// Return and Enter are taken before the focused list sees them, since some desktops' lists open on
+// them; an open list is a window of its own, so it still picks its item by them. Ctrl+Q is a
+// shortcut of the whole window.
 void PictureView::set_keys(ButtonKeys keys) {
     keys_ = keys;
-    if (keys == ButtonKeys::enter) parentWidget()->installEventFilter(this);
+    if (keys == ButtonKeys::enter) QCoreApplication::instance()->installEventFilter(this);
     if (keys != ButtonKeys::quit) return;
     auto* shortcut = new QShortcut(key_sequence(keys), this);
     shortcut->setAutoRepeat(false);
@@ -75,9 +76,11 @@ void PictureView::press_left() { send_left(*this, QEvent::MouseButtonPress); }
 
 void PictureView::release_left() { send_left(*this, QEvent::MouseButtonRelease); }
 
-bool PictureView::eventFilter(QObject*, QEvent* event) {
+bool PictureView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    return isVisible() && isEnabled() && take_enter_key(static_cast<const QKeyEvent&>(*event));
+    const auto* receiver = qobject_cast<const QWidget*>(watched);
+    if (!receiver || receiver->window() != window() || !isVisible() || !isEnabled()) return false;
+    return take_enter_key(static_cast<const QKeyEvent&>(*event));
 }
 
 // The button stays down while the key is held, as it does under the mouse, and comes up with a
