@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <chrono>
 #include <optional>
 
 namespace velmora::runtime {
@@ -50,6 +51,10 @@ bool is_enter(const QKeyEvent& event) {
 
 PictureView::PictureView(QWidget* parent, EventSink sink) : QWidget(parent), sink_(std::move(sink)) {
     setFocusPolicy(Qt::NoFocus);
+    // Long enough for the press that X sends with a repeat's release to arrive, too short to see.
+    release_pending_.setSingleShot(true);
+    release_pending_.setInterval(std::chrono::milliseconds(25));
+    QObject::connect(&release_pending_, &QTimer::timeout, this, [this] { finish_key_release(); });
 }
 
 void PictureView::set_picture(Ref<Picture> picture) {
@@ -84,10 +89,16 @@ bool PictureView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The button stays down while the key is held, as it does under the mouse, and comes up with a
-// click when the key does. The keyboard's own repeats while the key is held press nothing more.
+// click when the key does. The keyboard's own repeats while the key is held press nothing more. X
+// sends each repeat as a release and a press at the same moment, and Qt does not always mark them as
+// repeats, so a release waits briefly for a press of the same moment before it counts.
 bool PictureView::take_enter_key(const QKeyEvent& event) {
     if (event.type() == QEvent::KeyPress) {
         if (!is_enter(event)) return false;
+        const bool repeat =
+            release_pending_.isActive() && event.key() == held_key_ && event.timestamp() == release_time_;
+        if (repeat) release_pending_.stop();
+        if (release_pending_.isActive()) finish_key_release();
         if (!event.isAutoRepeat() && !held_key_) {
             held_key_ = event.key();
             press_left();
@@ -95,11 +106,17 @@ bool PictureView::take_enter_key(const QKeyEvent& event) {
         return true;
     }
     if (!held_key_ || event.key() != held_key_) return false;
-    if (!event.isAutoRepeat()) {
-        held_key_ = 0;
-        release_left();
+    if (!event.isAutoRepeat() && !release_pending_.isActive()) {
+        release_time_ = event.timestamp();
+        release_pending_.start();
     }
     return true;
+}
+
+void PictureView::finish_key_release() {
+    release_pending_.stop();
+    held_key_ = 0;
+    release_left();
 }
 
 QKeySequence key_sequence(ButtonKeys keys) {

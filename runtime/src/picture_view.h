@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -39,12 +41,15 @@ protected:
 
 private:
     bool take_enter_key(const QKeyEvent& event);
+    void finish_key_release();
 
     Ref<Picture> picture_;
     EventSink sink_;
     bool left_pressed_ = false;
     ButtonKeys keys_ = ButtonKeys::none;
     int held_key_ = 0;  // the Return or Enter key that holds the button down, while it is held
+    QTimer release_pending_;
+    std::uint64_t release_time_ = 0;
 };
 
 // The key that presses a button with these keys, as a screen reader names it; empty for none.

@@ -120,6 +120,8 @@ TEST_P(Keys, PressThePictureButtonTheyBelongTo) {
     const KeyCase& key = GetParam();
     list(key.focused_list)->setFocus();
     QTest::keyClick(list(key.focused_list), key.key, key.modifiers);
+    // Return's click follows its release by a moment; give any key that long.
+    QTest::qWait(100);
     EXPECT_EQ(answer(), key.answer);
     EXPECT_EQ(ends_asked, key.ends);
     EXPECT_FALSE(calculate_is_sunken());
@@ -130,25 +132,31 @@ TEST_P(Keys, PressThePictureButtonTheyBelongTo) {
 INSTANTIATE_TEST_SUITE_P(, Keys, testing::ValuesIn(key_cases),
                          [](const auto& info) { return std::string(info.param.what); });
 
-void send_key(QWidget* to, QEvent::Type type, bool auto_repeat) {
+void send_key(QWidget* to, QEvent::Type type, bool auto_repeat, quint64 timestamp) {
     QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), auto_repeat);
+    event.setTimestamp(timestamp);
     QApplication::sendEvent(to, &event);
 }
 
+// The keyboard's repeats while the key is held come as a release and a press at the same moment,
+// marked as repeats or, on X, not always.
 TEST_F(Desktop, ReturnHoldsCalculateDownAndTheReleaseCalculatesOnce) {
     QWidget* hours = list("CHour");
-    send_key(hours, QEvent::KeyPress, false);
+    quint64 time = 1000;
+    send_key(hours, QEvent::KeyPress, false, time);
     EXPECT_TRUE(calculate_is_sunken());
-    // The keyboard's repeats while the key is held, each a release and a press.
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        send_key(hours, QEvent::KeyRelease, true);
-        send_key(hours, QEvent::KeyPress, true);
+    for (const bool marked : {true, false, true, false}) {
+        time += 40;
+        send_key(hours, QEvent::KeyRelease, marked, time);
+        QTest::qWait(1);
+        send_key(hours, QEvent::KeyPress, marked, time);
+        QTest::qWait(50);
     }
     EXPECT_TRUE(calculate_is_sunken());
     EXPECT_EQ(answer(), "") << "calculated before the key came up";
-    send_key(hours, QEvent::KeyRelease, false);
+    send_key(hours, QEvent::KeyRelease, false, time + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "115 Degrees"; }, 1000)) << answer();
     EXPECT_FALSE(calculate_is_sunken());
-    EXPECT_EQ(answer(), "115 Degrees");
 }
 
 TEST_F(Desktop, ReturnPicksAnItemInAnOpenListAndTheNextReturnCalculates) {
@@ -161,7 +169,7 @@ TEST_F(Desktop, ReturnPicksAnItemInAnOpenListAndTheNextReturnCalculates) {
     EXPECT_EQ(answer(), "");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hours->view()->isVisible(); }));
     QTest::keyClick(hours, Qt::Key_Return);
-    EXPECT_EQ(answer(), "85 Degrees");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "85 Degrees"; }, 1000)) << answer();
 }
 
 TEST_F(Desktop, ScreenReadersLearnTheKeysOfThePictureButtons) {
