@@ -90,23 +90,26 @@ XSession::PrivateDirectory::~PrivateDirectory() {
     std::filesystem::remove_all(path, ignored);
 }
 
-XSession::XSession(const std::string& program, std::vector<std::string> extra_environment) {
+XSession::XSession(const std::string& program, std::vector<std::string> extra_environment, ScreenSize screen_size) {
     XSetErrorHandler(ignore_x_error);
-    start_display();
+    start_display(screen_size);
     start_window_manager();
     start_program(program, std::move(extra_environment));
     wait_for_settled_window();
 }
 
-void XSession::start_display() {
+void XSession::start_display(ScreenSize size) {
     // The server picks a free display itself and writes its number down the pipe.
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) fail("cannot make a pipe");
     const int read_end = pipe_ends[0];
     const int write_end = pipe_ends[1];
+    std::ostringstream geometry;
+    geometry << size.width << 'x' << size.height << "x24";
+    const std::string screen_geometry = geometry.str();
     try {
         server_.emplace(ChildProcess::Options{.arguments = {"Xvfb", "-displayfd", std::to_string(write_end), "-screen",
-                                                            "0", "1024x768x24", "-nolisten", "tcp"},
+                                                            "0", screen_geometry, "-nolisten", "tcp"},
                                               .environment = environment_without(foreign_variables),
                                               .output_file = directory_.path / "xvfb.log",
                                               .inherited_fd = write_end});
@@ -334,7 +337,15 @@ Image XSession::screenshot() const {
     return {whole.width, whole.height, std::move(pixels)};
 }
 
-Image XSession::client_screenshot() const { return screenshot().region(client_area()); }
+Image XSession::client_screenshot() const {
+    const Rect area = client_area();
+    const Rect whole = screen();
+    const int right = std::min(area.x + area.width, whole.width);
+    const int bottom = std::min(area.y + area.height, whole.height);
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    return screenshot().region({left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
+}
 
 void XSession::move_pointer(Point in_client) const {
     const Rect area = client_area();

@@ -46,7 +46,12 @@ struct SizeHints {
     std::optional<std::array<int, 2>> maximum;
 };
 
-// A virtual screen of 1024 x 768 pixels of its own, with a window manager on it, and one program
+struct ScreenSize {
+    int width = 1024;
+    int height = 768;
+};
+
+// A virtual screen of its own, 1024 x 768 pixels unless asked otherwise, with a window manager on it, and one program
 // shown there: its window as the window manager and a person see it, and a person's mouse and
 // keyboard through the X test extension. Everything it starts ends with it.
 class XSession {
@@ -54,7 +59,8 @@ public:
     // Returns once the program's window is mapped, framed and painted, and has settled; throws with
     // what went wrong otherwise.
     // The extra environment ("NAME=value") goes to the program only.
-    explicit XSession(const std::string& program, std::vector<std::string> extra_environment = {});
+    explicit XSession(const std::string& program, std::vector<std::string> extra_environment = {},
+                      ScreenSize screen_size = {});
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession() = default;
@@ -70,7 +76,7 @@ public:
     SizeHints normal_hints() const;
 
     Image screenshot() const;         // the whole screen
-    Image client_screenshot() const;  // the client area, as it shows on the screen
+    Image client_screenshot() const;  // the part of the client area that shows on the screen
 
     void move_pointer(Point in_client) const;
     void press_button(unsigned button) const;
@@ -97,7 +103,7 @@ private:
         ~PrivateDirectory();
     };
 
-    void start_display();
+    void start_display(ScreenSize size);
     void start_window_manager();
     void start_program(const std::string& program, std::vector<std::string> extra_environment);
     std::optional<XId> find_program_window() const;
