@@ -21,6 +21,11 @@ virtual_display_packages=(xvfb xauth openbox imagemagick x11-utils)
 # registry, a session bus to find it on, and Debian's Python bindings to drive it.
 accessibility_packages=(at-spi2-core dbus-daemon python3-pyatspi)
 
+# What meeting the window on desktops set up as users set theirs up needs: the GTK theme bridge
+# for dark and high-contrast themes, and a headless Wayland compositor with XWayland and Qt's
+# Wayland platform for Wayland sessions.
+desktop_packages=(qt6-gtk-platformtheme weston xwayland qt6-wayland)
+
 # What building the Debian package and its test need: the dependency lookup (dpkg-shlibdeps reads
 # the executable through file), Debian's and the desktop's checkers, and a display to run it on.
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream xvfb xdotool)
