@@ -27,6 +27,7 @@ std::unique_ptr<QApplication> make_application() {
     }();
     static std::vector<char*> arguments = [] {
         std::vector<char*> all;
+        all.reserve(words.size() + 1);
         for (std::string& word : words) all.push_back(word.data());
         all.push_back(nullptr);
         return all;

@@ -122,8 +122,8 @@ void PictureView::finish_key_release() {
 QKeySequence key_sequence(ButtonKeys keys) {
     switch (keys) {
         case ButtonKeys::none: return {};
-        case ButtonKeys::enter: return QKeySequence(Qt::Key_Return);
-        case ButtonKeys::quit: return QKeySequence(Qt::CTRL | Qt::Key_Q);
+        case ButtonKeys::enter: return {Qt::Key_Return};
+        case ButtonKeys::quit: return {Qt::CTRL | Qt::Key_Q};
     }
     return {};
 }

@@ -1,8 +1,8 @@
 // The program in a Wayland session, on a headless Weston of its own: on X where the session offers
 // XWayland beside it, natively where it offers Wayland alone; silent either way.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -126,7 +126,7 @@ TEST(WaylandSession, WithoutXTheWindowOpensNativelyAtItsFixedSize) {
     const Weston weston(false);
     auto environment = weston.environment();
     environment.push_back(std::string("WAYLAND_DISPLAY=") + Weston::socket);
-    environment.push_back("WAYLAND_DEBUG=client");
+    environment.emplace_back("WAYLAND_DEBUG=client");
     ChildProcess program(
         {.arguments = {VELMORA_PROGRAM}, .environment = environment, .output_file = weston.file("program.log")});
     const auto said = [&](const char* pattern) {
