@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -75,6 +76,11 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent) {
     label->setAlignment(qalignment(description.alignment));
     if (description.font) label->setFont(qfont(*description.font));
     label->setAutoFillBackground(!description.transparent);
+    // A label's text stands on the form's own picture, which no desktop theme changes, so it keeps
+    // the runtime's black whatever palette the desktop hands out.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
     return label;
 }
 
@@ -193,6 +199,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
                 auto* view = new PictureView(
                     window, [this, name](Event event, const EventArgs& args) { deliver(name, event, args); });
                 view->set_picture(pictures.picture(control.picture));
+                view->set_keys(control.keys);
                 widget = view;
                 made = std::make_shared<ImageControl>(control.name, widget);
                 break;

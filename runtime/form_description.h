@@ -37,6 +37,11 @@ struct PictureFiles {
     constexpr bool operator==(const PictureFiles&) const = default;
 };
 
+// The keys that press an image control used as a button, as a left click does. Return and keypad
+// Enter belong to the form's default button; the quit key (Ctrl+Q on Linux desktops) to the button
+// that ends the program.
+enum class ButtonKeys { none, enter, quit };
+
 struct ControlDescription {
     std::string_view name;
     ControlKind kind;
@@ -48,7 +53,8 @@ struct ControlDescription {
     bool visible = true;
     int tab_index = -1;  // -1: the control has no place in the tab order
     std::span<const std::string_view> items = {};
-    PictureFiles picture = {};  // the embedded picture's resource paths
+    PictureFiles picture = {};           // the embedded picture's resource paths
+    ButtonKeys keys = ButtonKeys::none;  // of a shown image control
     // What a screen reader calls the control: the word on a picture button, the caption of the
     // label beside a list, the role of a label whose caption changes. None: Qt's own choice.
     std::string_view accessible_name = {};

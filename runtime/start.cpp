@@ -1,25 +1,45 @@
 #include "runtime/start.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "runtime/error_reporter.h"
 #include "src/end_intercepted.h"
 #include "src/form_window.h"
+#include "src/platform.h"
 
 namespace velmora::runtime {
 
 namespace {
 
+// The program takes nothing from its command line, so Qt is given only the platform to use. Qt
+// keeps the arguments for the application's lifetime.
+std::unique_ptr<QApplication> make_application(const Program& program) {
+    static std::vector<std::string> words = [&program] {
+        std::vector<std::string> all{std::string(program.command)};
+        std::ranges::move(platform_arguments(), std::back_inserter(all));
+        return all;
+    }();
+    static std::vector<char*> arguments = [] {
+        std::vector<char*> all;
+        all.reserve(words.size() + 1);
+        for (std::string& word : words) all.push_back(word.data());
+        all.push_back(nullptr);
+        return all;
+    }();
+    static int count = static_cast<int>(words.size());
+    const DisplayFailureGuard guard;
+    return std::make_unique<QApplication>(count, arguments.data());
+}
+
 int run(const Program& program) {
-    // The program takes nothing from its command line, so Qt is given its name alone.
-    static std::string command(program.command);
-    static char* arguments[] = {command.data(), nullptr};
-    static int count = 1;
-    QApplication application(count, arguments);
+    const auto application = make_application(program);
     set_error_reporter(tell_the_user(program));
     const auto form = open(program);
     return QApplication::exec();

@@ -8,6 +8,7 @@ namespace velmora::window {
 namespace {
 
 using runtime::Alignment;
+using runtime::ButtonKeys;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 using runtime::Font;
@@ -56,13 +57,13 @@ constexpr std::array<ControlDescription, 12> controls{{
      .caption = "Velmora", .font = &title_font, .alignment = Alignment::centre, .transparent = true,
      .tab_index = 5},
     {.name = "Command1", .kind = ControlKind::image, .left = 2280, .top = 1920, .width = 2700, .height = 1350,
-     .picture = calculate_up, .accessible_name = "Calculate"},
+     .picture = calculate_up, .keys = ButtonKeys::enter, .accessible_name = "Calculate"},
     {.name = "Normal", .kind = ControlKind::image, .left = -720, .top = 1200, .width = 2700, .height = 1350,
      .visible = false, .picture = calculate_up},
     {.name = "Image1", .kind = ControlKind::image, .left = -720, .top = 2280, .width = 2700, .height = 1350,
      .visible = false, .picture = calculate_down},
     {.name = "cmdExit", .kind = ControlKind::image, .left = 5280, .top = 3840, .width = 2100, .height = 1350,
-     .picture = exit_up, .accessible_name = "Exit"},
+     .picture = exit_up, .keys = ButtonKeys::quit, .accessible_name = "Exit"},
     {.name = "Image2", .kind = ControlKind::image, .left = -240, .top = 3360, .width = 2100, .height = 1350,
      .visible = false, .picture = exit_up},
     {.name = "Image3", .kind = ControlKind::image, .left = -240, .top = 4320, .width = 2100, .height = 1350,

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "x_property.h"
+#include "tools/desktop_session/x_property.h"
 
 namespace velmora::bench {
 

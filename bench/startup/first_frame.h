@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "child_process.h"
+#include "tools/desktop_session/child_process.h"
 
 namespace velmora::bench {
 

@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "first_frame.h"
-#include "session.h"
+#include "tools/desktop_session/child_process.h"
+#include "tools/desktop_session/session.h"
 
 namespace {
 

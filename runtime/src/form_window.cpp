@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace velmora::runtime {
 
@@ -25,10 +26,13 @@ void FormWindow::show_centred() {
 
 void FormWindow::after_first_frame(std::function<void()> work) { after_first_frame_ = std::move(work); }
 
+// On a screen too small for the framed window the title bar stays on it, so the window can still be
+// moved and its buttons reached.
 void FormWindow::centre() {
+    const QRect available = screen()->availableGeometry();
     QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {

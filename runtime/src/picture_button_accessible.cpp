@@ -1,27 +1,10 @@
 #include "picture_button_accessible.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-
 #include "picture_view.h"
 
 namespace velmora::runtime {
 
-namespace {
-
-// Sent, not posted, and through the widget's own mouse handling, so the press delivers MouseDown,
-// MouseUp and Click one after the other, as a click of the left button does, before the action
-// returns to the screen reader.
-void press_and_release(QWidget& view) {
-    const QPointF centre = QRectF(view.rect()).center();
-    const QPointF global = view.mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&view, &release);
-}
-
-}  // namespace
+PictureView& PictureButtonAccessible::view() const { return static_cast<PictureView&>(*widget()); }
 
 PictureButtonAccessible::PictureButtonAccessible(PictureView* view)
     : QAccessibleWidget(view, QAccessible::PushButton) {}
@@ -31,11 +14,19 @@ QStringList PictureButtonAccessible::actionNames() const {
     return {pressAction()};
 }
 
+// Sent, not posted, so the press raises MouseDown, MouseUp and Click one after the other, as a click
+// of the left button does, before the action returns to the screen reader.
 void PictureButtonAccessible::doAction(const QString& action_name) {
-    if (actionNames().contains(action_name)) press_and_release(*widget());
+    if (!actionNames().contains(action_name)) return;
+    view().press_left();
+    view().release_left();
 }
 
-// The button takes no keyboard focus, so no key presses it.
-QStringList PictureButtonAccessible::keyBindingsForAction(const QString&) const { return {}; }
+// The button takes no keyboard focus, but its key presses it wherever the focus is.
+QStringList PictureButtonAccessible::keyBindingsForAction(const QString& action_name) const {
+    const QKeySequence key = key_sequence(view().keys());
+    if (key.isEmpty() || !actionNames().contains(action_name)) return {};
+    return {key.toString(QKeySequence::NativeText)};
+}
 
 }  // namespace velmora::runtime

@@ -16,6 +16,9 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& action_name) override;
     QStringList keyBindingsForAction(const QString& action_name) const override;
+
+private:
+    PictureView& view() const;
 };
 
 }  // namespace velmora::runtime

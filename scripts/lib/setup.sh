@@ -29,6 +29,11 @@ virtual_display_packages=("${desktop_session_packages[@]}" xdotool imagemagick)
 # bus and its registry, a session bus to find it on, and Debian's Python bindings to drive it.
 accessibility_packages=("${desktop_session_packages[@]}" at-spi2-core dbus-daemon python3-pyatspi)
 
+# What meeting the window on desktops set up as users set theirs up needs: the GTK theme bridge
+# for dark and high-contrast themes, and a headless Wayland compositor with XWayland and Qt's
+# Wayland platform for Wayland sessions.
+desktop_packages=(qt6-gtk-platformtheme weston xwayland qt6-wayland)
+
 # What building the Debian package and its test need: the dependency lookup (dpkg-shlibdeps reads
 # the executable through file), Debian's and the desktop's checkers, the catalogue builder, git for
 # the commit's time, and a desktop session to run it in with a hand to click.

@@ -55,12 +55,15 @@ def only(window, role, name):
     return found[0]
 
 
-def press(button):
+def press(button, key):
     actions = button.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
     presses = [i for i, name in enumerate(names) if name.lower() == "press"]
     if not presses:
         fail("the button %r offers no press action, only %r" % (button.name, names))
+    # What a screen reader says after the button's name and role.
+    if actions.getKeyBinding(presses[0]) != key:
+        fail("the button %r names the key %r" % (button.name, actions.getKeyBinding(presses[0])))
     if not actions.doAction(presses[0]):
         fail("the press action of %r was refused" % button.name)
 
@@ -89,7 +92,7 @@ def check(program, inserted):
     if caption(answer) != "":
         fail("the answer reads %r before any press" % caption(answer))
 
-    press(only(window, pyatspi.ROLE_PUSH_BUTTON, "Calculate"))
+    press(only(window, pyatspi.ROLE_PUSH_BUTTON, "Calculate"), "Return")
     if caption(answer) != "115 Degrees":
         fail("after the press the answer reads %r" % caption(answer))
     wait_for("announcement of the answer", lambda: ("Answer", "115 Degrees") in inserted or None)

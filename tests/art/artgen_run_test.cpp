@@ -10,7 +10,7 @@
 #include <string>
 
 #include "art_files.h"
-#include "scratch_folder.h"
+#include "tools/desktop_session/scratch_folder.h"
 
 namespace velmora::art_test {
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "x_property.h"
+#include "tools/desktop_session/x_property.h"
 
 namespace velmora::real_window {
 
@@ -204,7 +204,15 @@ Image XSession::screenshot() const {
     return {whole.width, whole.height, std::move(pixels)};
 }
 
-Image XSession::client_screenshot() const { return screenshot().region(client_area()); }
+Image XSession::client_screenshot() const {
+    const Rect area = client_area();
+    const Rect whole = screen();
+    const int right = std::min(area.x + area.width, whole.width);
+    const int bottom = std::min(area.y + area.height, whole.height);
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    return screenshot().region({left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
+}
 
 void XSession::move_pointer(Point in_client) const {
     const Rect area = client_area();

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "screen_image.h"
-#include "session.h"
-#include "wait_until.h"
+#include "tools/desktop_session/child_process.h"
+#include "tools/desktop_session/session.h"
+#include "tools/desktop_session/wait_until.h"
 
 namespace velmora::real_window {
 
@@ -59,7 +59,7 @@ public:
     SizeHints normal_hints() const;
 
     Image screenshot() const;         // the whole screen
-    Image client_screenshot() const;  // the client area, as it shows on the screen
+    Image client_screenshot() const;  // the part of the client area that shows on the screen
 
     void move_pointer(Point in_client) const;
     void press_button(unsigned button) const;

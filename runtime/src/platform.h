@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora::runtime {
+
+// The arguments that put the window on the platform of the user's session: on X wherever the
+// session offers X, so the window is placed and framed by the desktop, and natively on a session
+// that offers Wayland alone. A platform the user names in QT_QPA_PLATFORM is left to Qt.
+std::vector<std::string> platform_arguments();
+
+// Makes a failure to open a display end the program with a line that says what is missing, and
+// exit status 1, in place of Qt's abort. It holds from construction to destruction; what Qt says
+// meanwhile is passed on once the display is open.
+class DisplayFailureGuard {
+public:
+    DisplayFailureGuard();
+    ~DisplayFailureGuard();
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+};
+
+}  // namespace velmora::runtime

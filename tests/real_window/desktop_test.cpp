@@ -1,0 +1,196 @@
+// The real window on desktops set up the way users set theirs up: dark and high-contrast themes, the
+// keyboard alone, no display at all, a small screen.
+#include <X11/keysym.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "real_window_fixture.h"
+#include "tests/support/contrast.h"
+#include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/scratch_folder.h"
+
+namespace velmora::real_window {
+namespace {
+
+double luminance(Rgb pixel) { return contrast::relative_luminance(pixel.red, pixel.green, pixel.blue); }
+
+double mean_luminance(const Image& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += luminance(image.at(x, y));
+    return sum / (image.width() * image.height());
+}
+
+struct TextContrast {
+    int ink_pixels = 0;
+    double ratio = 0;
+};
+
+// Where the screen differs from the background picture is the label's text; its colour is that of
+// the strongest pixel, the core of a stroke, and what stands behind it is the picture's mean there.
+TextContrast text_contrast(const Image& shown, const Image& background) {
+    // Beyond a difference in decoding the same picture.
+    constexpr int text_difference = 40;
+    TextContrast result;
+    double ink = 0;
+    double strongest = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (colour_distance(shown.at(x, y), background.at(x, y)) <= text_difference) continue;
+            ++result.ink_pixels;
+            const double here = luminance(shown.at(x, y));
+            const double against = contrast::ratio(here, luminance(background.at(x, y)));
+            if (against > strongest) {
+                strongest = against;
+                ink = here;
+            }
+        }
+    result.ratio = contrast::ratio(ink, mean_luminance(background));
+    return result;
+}
+
+struct Theme {
+    const char* name;
+    std::vector<std::string> environment;
+    bool dark;
+};
+
+void PrintTo(const Theme& theme, std::ostream* out) { *out << theme.name; }
+
+const Theme themes[] = {
+    {"Light", {}, false},
+    {"Dark", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}, true},
+    {"HighContrastDark", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=HighContrast:dark"}, true},
+};
+
+struct Label {
+    const char* name;
+    Rect area;
+};
+
+const Label labels[] = {{"Label3", {8, 16, 441, 41}},
+                        {"Label1", {176, 80, 57, 25}},
+                        {"Label2", {176, 112, 73, 25}},
+                        {"Answer", layout::answer}};
+
+class Themes : public testing::TestWithParam<Theme> {};
+
+TEST_P(Themes, EveryLabelStandsOutFromTheBackgroundSevenToOne) {
+    XSession x(VELMORA_PROGRAM, GetParam().environment);
+    x.click(calculate_button.face.centre());
+    ASSERT_TRUE(wait_until([&] { return ink_in(x.client_screenshot().region(layout::answer)).pixels > 0; }))
+        << "no answer appeared";
+    const Image client = x.client_screenshot();
+    // The theme reached the program: the lists, the desktop's own controls, follow it.
+    const double list_field = mean_luminance(client.region({layout::hour_list.x + 4, layout::hour_list.y + 4, 20, 12}));
+    EXPECT_EQ(list_field < 0.2, GetParam().dark) << "the hour list's luminance is " << list_field;
+
+    const Image background = background_picture();
+    for (const auto& [name, area] : labels) {
+        const TextContrast measured = text_contrast(client.region(area), background.region(area));
+        EXPECT_GT(measured.ink_pixels, 50) << name << " shows no text";
+        EXPECT_GE(measured.ratio, contrast::enhanced_minimum) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Themes, testing::ValuesIn(themes), [](const auto& info) { return info.param.name; });
+
+struct PressKey {
+    const char* name;
+    XId key;
+};
+
+void PrintTo(const PressKey& key, std::ostream* out) { *out << key.name; }
+
+const PressKey calculate_keys[] = {{"Return", XK_Return}, {"KeypadEnter", XK_KP_Enter}};
+
+class CalculateKey : public RealWindow, public testing::WithParamInterface<PressKey> {};
+
+// Held past the keyboard's repeat delay, the key keeps the button down and calculates only when it
+// comes up; the answer is the one a click shows.
+TEST_P(CalculateKey, HoldsTheButtonDownAndCalculatesWhenItComesUp) {
+    x().press_key(GetParam().key);
+    ASSERT_TRUE(shows(calculate_button, calculate_button.sunken)) << "while the key is held";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(shows(calculate_button, calculate_button.sunken)) << "after the keyboard's repeats";
+    EXPECT_EQ(ink_in(client_region(layout::answer)).pixels, 0) << "calculated while the key was held";
+    x().release_key(GetParam().key);
+    EXPECT_TRUE(shows(calculate_button, calculate_button.raised));
+    ASSERT_TRUE(wait_until([&] { return ink_in(client_region(layout::answer)).pixels > 0; })) << "no answer";
+
+    const Image by_key = client_region(layout::answer);
+    x().click(calculate_button.face.centre());
+    EXPECT_TRUE(shows(calculate_button, calculate_button.raised));
+    EXPECT_EQ(client_region(layout::answer), by_key) << "a click shows another answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(, CalculateKey, testing::ValuesIn(calculate_keys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class QuitKey : public RealWindow {};
+
+TEST_F(QuitKey, CtrlQEndsTheProgramWithStatusZero) {
+    x().tap_key(XK_Escape);
+    x().tap_key(XK_q, {XK_Control_L});
+    EXPECT_TRUE(ends_with_status_zero());
+}
+
+struct NoDisplay {
+    const char* name;
+    std::vector<std::string> environment;
+    const char* named;  // what the message names
+};
+
+void PrintTo(const NoDisplay& case_, std::ostream* out) { *out << case_.name; }
+
+const NoDisplay no_displays[] = {
+    {"NoneSet", {}, "DISPLAY"},
+    {"XServerGone", {"DISPLAY=:9999"}, "\":9999\""},
+    {"WaylandServerGone", {"WAYLAND_DISPLAY=velmora-gone"}, "\"velmora-gone\""},
+};
+
+class WithoutADisplay : public testing::TestWithParam<NoDisplay> {};
+
+TEST_P(WithoutADisplay, TheProgramSaysWhatIsMissingAndExitsWithStatusOne) {
+    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X9999")) << "display :9999 is in use here";
+    const desktop_session::ScratchFolder scratch("velmora-no-display");
+    auto settings = GetParam().environment;
+    settings.push_back("XDG_RUNTIME_DIR=" + scratch.path().string());
+    const auto output_file = scratch.path() / "output";
+    std::optional<int> status;
+    {
+        ChildProcess program(desktop_session::Command({VELMORA_PROGRAM}, desktop_session::clean_environment(settings)),
+                             {.output_file = output_file});
+        status = program.wait_for_exit(default_deadline);
+    }
+    std::stringstream output;
+    output << std::ifstream(output_file).rdbuf();
+
+    ASSERT_TRUE(status) << "the program is still running";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "the program " << describe_wait_status(*status);
+    const std::string text = output.str();
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    EXPECT_TRUE(lines >= 1 && lines <= 2) << text;
+    EXPECT_NE(text.find(GetParam().named), std::string::npos) << text;
+    EXPECT_EQ(text.find("einstall"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithoutADisplay, testing::ValuesIn(no_displays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SmallScreen, TheTitleBarStaysOnTheScreen) {
+    XSession x(VELMORA_PROGRAM, {}, {400, 300});
+    const auto extents = x.frame_extents();
+    ASSERT_TRUE(extents);
+    ASSERT_GT(extents->top, 0) << "the window manager drew no title bar";
+    const Rect client = x.client_area();
+    EXPECT_EQ(client.x - extents->left, 0);
+    EXPECT_EQ(client.y - extents->top, 0);
+}
+
+}  // namespace
+}  // namespace velmora::real_window

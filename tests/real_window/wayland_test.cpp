@@ -1,0 +1,132 @@
+// The program in a Wayland session, on a headless Weston of its own: on X where the session offers
+// XWayland beside it, natively where it offers Wayland alone; silent either way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "tools/desktop_session/child_process.h"
+#include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/scratch_folder.h"
+#include "x_session.h"
+
+// Last: its macros (None, Bool, ...) clash with the test framework's names.
+#include <X11/Xlib.h>
+
+namespace velmora::real_window {
+namespace {
+
+std::string read_text(const std::filesystem::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// Weston on no screen at all, drawing in memory; with XWayland it also offers an X display.
+class Weston {
+public:
+    static constexpr const char* socket = "velmora-weston";
+
+    explicit Weston(bool with_xwayland) {
+        std::vector<std::string> arguments{"weston",
+                                           "--backend=headless-backend.so",
+                                           "--use-pixman",
+                                           std::string("--socket=") + socket,
+                                           "--width=1024",
+                                           "--height=768",
+                                           "--log=" + log().string()};
+        if (with_xwayland) arguments.emplace_back("--xwayland");
+        compositor_.emplace(desktop_session::Command(arguments, environment()));
+        if (!wait_until([&] { return std::filesystem::exists(folder_.path() / socket) || !compositor_->running(); }) ||
+            !compositor_->running())
+            throw std::runtime_error("weston did not start:\n" + read_text(log()));
+        if (with_xwayland && !wait_until([&] { return !(x_display_ = x_display_in_log()).empty(); }))
+            throw std::runtime_error("weston offered no X display:\n" + read_text(log()));
+    }
+
+    // What a program of the session is given, without the display variables.
+    std::vector<std::string> environment(std::vector<std::string> settings = {}) const {
+        settings.push_back("XDG_RUNTIME_DIR=" + folder_.path().string());
+        return desktop_session::clean_environment(settings);
+    }
+    const std::string& x_display() const { return x_display_; }
+    std::filesystem::path file(const char* name) const { return folder_.path() / name; }
+
+private:
+    std::filesystem::path log() const { return folder_.path() / "weston.log"; }
+
+    std::string x_display_in_log() const {
+        std::smatch found;
+        const std::string text = read_text(log());
+        static const std::regex listening("xserver listening on display (:[0-9]+)");
+        return std::regex_search(text, found, listening) ? found[1].str() : std::string();
+    }
+
+    desktop_session::ScratchFolder folder_{"velmora-wayland"};
+    std::optional<ChildProcess> compositor_;
+    std::string x_display_;
+};
+
+// Whether a window of that title is shown on the X display, however deep its frame puts it.
+bool shows_window_titled(Display* display, Window window, const std::string& title, int depth = 0) {
+    char* name = nullptr;
+    const bool named = XFetchName(display, window, &name) && name && std::string(name).starts_with(title);
+    if (name) XFree(name);
+    if (named) return true;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (depth > 3 || !XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) found = shows_window_titled(display, children[i], title, depth + 1);
+    if (children) XFree(children);
+    return found;
+}
+
+TEST(WaylandSession, WithXWaylandTheWindowOpensOnXAndNothingIsPrinted) {
+    const Weston weston(true);
+    ChildProcess program(desktop_session::Command({VELMORA_PROGRAM},
+                                                  weston.environment({std::string("WAYLAND_DISPLAY=") + Weston::socket,
+                                                                      "DISPLAY=" + weston.x_display()})),
+                         {.output_file = weston.file("program.log")});
+
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(weston.x_display().c_str()), XCloseDisplay);
+    ASSERT_TRUE(display) << "cannot open XWayland's display " << weston.x_display();
+    EXPECT_TRUE(wait_until([&] {
+        return !program.running() || shows_window_titled(display.get(), DefaultRootWindow(display.get()), "Velmora");
+    })) << "no window of the program on X";
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << read_text(weston.file("program.log"));
+    program.stop();
+    EXPECT_EQ(read_text(weston.file("program.log")), "");
+}
+
+// Qt's Wayland client reports what it says to the compositor when asked; nothing else may show.
+TEST(WaylandSession, WithoutXTheWindowOpensNativelyAtItsFixedSize) {
+    const Weston weston(false);
+    ChildProcess program(desktop_session::Command({VELMORA_PROGRAM},
+                                                  weston.environment({std::string("WAYLAND_DISPLAY=") + Weston::socket,
+                                                                      "WAYLAND_DEBUG=client"})),
+                         {.output_file = weston.file("program.log")});
+    const auto said = [&](const char* pattern) {
+        return std::regex_search(read_text(weston.file("program.log")), std::regex(pattern));
+    };
+    EXPECT_TRUE(wait_until([&] { return !program.running() || said(R"(wl_surface@\d+\.attach\(wl_buffer)"); }))
+        << "the window was never drawn";
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << read_text(weston.file("program.log"));
+    program.stop();
+
+    EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_title\("Velmora)"));
+    EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_min_size\(489, 343\))"));
+    EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_max_size\(489, 343\))"));
+    std::istringstream lines(read_text(weston.file("program.log")));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.starts_with("[")) << "the program wrote: " << line;
+}
+
+}  // namespace
+}  // namespace velmora::real_window

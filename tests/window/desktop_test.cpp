@@ -1,0 +1,177 @@
+// The window as users set up their desktops: a dark palette, and the keyboard alone.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QPalette>
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "tests/support/contrast.h"
+
+namespace {
+
+class Desktop : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    }
+    void TearDown() override {
+        QApplication::setPalette(QPalette());
+        MainWindow::TearDown();
+    }
+
+    bool calculate_is_sunken() const { return picture_of("Command1") == picture_of("Image1"); }
+};
+
+// A dark desktop palette: light text on dark ground, as dark themes hand it out.
+QPalette dark_palette() {
+    QPalette palette(QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    return palette;
+}
+
+double luminance(QRgb pixel) { return velmora::contrast::relative_luminance(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
+
+struct TextContrast {
+    int ink_pixels = 0;
+    double ratio = 0;
+};
+
+// The pixels where the window with the label differs from the window without it are the label's
+// text. Its colour is that of the strongest of them, the core of a stroke; what stands behind it is
+// the mean of the area without the label.
+TextContrast text_contrast(const QImage& with, const QImage& without, QRect area) {
+    double background = 0;
+    TextContrast result;
+    double ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            background += luminance(without.pixel(x, y));
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            ++result.ink_pixels;
+            const double here = luminance(with.pixel(x, y));
+            const double behind = luminance(without.pixel(x, y));
+            if (velmora::contrast::ratio(here, behind) > velmora::contrast::ratio(ink, behind) ||
+                result.ink_pixels == 1)
+                ink = here;
+        }
+    background /= area.width() * area.height();
+    result.ratio = velmora::contrast::ratio(ink, background);
+    return result;
+}
+
+TEST_F(Desktop, EveryLabelStaysReadableOnTheBackgroundUnderADarkPalette) {
+    QApplication::setPalette(dark_palette());
+    QCoreApplication::processEvents();
+    click("Command1");
+    ASSERT_EQ(answer(), "115 Degrees");
+    // The palette reached the window: the lists, the desktop's own controls, have turned dark.
+    ASSERT_LT(list("CHour")->palette().color(QPalette::Base).lightness(), 64);
+
+    const QImage with = window()->grab().toImage();
+    for (const char* name : {"Label3", "Label1", "Label2", "Answer"}) {
+        SCOPED_TRACE(name);
+        label(name)->hide();
+        const QImage without = window()->grab().toImage();
+        label(name)->show();
+        const TextContrast measured = text_contrast(with, without, label(name)->geometry());
+        EXPECT_GT(measured.ink_pixels, 50) << "the label drew no text";
+        EXPECT_GE(measured.ratio, velmora::contrast::enhanced_minimum);
+    }
+}
+
+struct KeyCase {
+    const char* what;
+    const char* focused_list;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* answer;
+    int ends;
+};
+
+void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.what; }
+
+const KeyCase key_cases[] = {
+    {"ReturnOnTheHours", "CHour", Qt::Key_Return, Qt::NoModifier, "115 Degrees", 0},
+    {"ReturnOnTheMinutes", "CMinutes", Qt::Key_Return, Qt::NoModifier, "115 Degrees", 0},
+    {"KeypadEnter", "CMinutes", Qt::Key_Enter, Qt::KeypadModifier, "115 Degrees", 0},
+    {"CtrlQ", "CHour", Qt::Key_Q, Qt::ControlModifier, "", 1},
+    {"Escape", "CHour", Qt::Key_Escape, Qt::NoModifier, "", 0},
+    {"CtrlReturn", "CHour", Qt::Key_Return, Qt::ControlModifier, "", 0},
+    {"AltC", "CHour", Qt::Key_C, Qt::AltModifier, "", 0},
+};
+
+class Keys : public Desktop, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Keys, PressThePictureButtonTheyBelongTo) {
+    const KeyCase& key = GetParam();
+    list(key.focused_list)->setFocus();
+    QTest::keyClick(list(key.focused_list), key.key, key.modifiers);
+    // Return's click follows its release by a moment; give any key that long.
+    QTest::qWait(100);
+    EXPECT_EQ(answer(), key.answer);
+    EXPECT_EQ(ends_asked, key.ends);
+    ends_expected = key.ends;
+    EXPECT_FALSE(calculate_is_sunken());
+    EXPECT_EQ(list("CHour")->currentText().toStdString(), "10") << "the key reached the list";
+    EXPECT_TRUE(errors.empty()) << errors.front().what();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Keys, testing::ValuesIn(key_cases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+void send_key(QWidget* to, QEvent::Type type, bool auto_repeat, quint64 timestamp) {
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), auto_repeat);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(to, &event);
+}
+
+// The keyboard's repeats while the key is held come as a release and a press at the same moment,
+// marked as repeats or, on X, not always.
+TEST_F(Desktop, ReturnHoldsCalculateDownAndTheReleaseCalculatesOnce) {
+    QWidget* hours = list("CHour");
+    quint64 time = 1000;
+    send_key(hours, QEvent::KeyPress, false, time);
+    EXPECT_TRUE(calculate_is_sunken());
+    for (const bool marked : {true, false, true, false}) {
+        time += 40;
+        send_key(hours, QEvent::KeyRelease, marked, time);
+        QTest::qWait(1);
+        send_key(hours, QEvent::KeyPress, marked, time);
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(calculate_is_sunken());
+    EXPECT_EQ(answer(), "") << "calculated before the key came up";
+    send_key(hours, QEvent::KeyRelease, false, time + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "115 Degrees"; }, 1000)) << answer();
+    EXPECT_FALSE(calculate_is_sunken());
+}
+
+TEST_F(Desktop, ReturnPicksAnItemInAnOpenListAndTheNextReturnCalculates) {
+    QComboBox* hours = list("CHour");
+    hours->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hours->view()->window()));
+    QTest::keyClick(hours->view(), Qt::Key_Down);
+    QTest::keyClick(hours->view(), Qt::Key_Return);
+    EXPECT_EQ(hours->currentText().toStdString(), "11");
+    EXPECT_EQ(answer(), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hours->view()->isVisible(); }));
+    QTest::keyClick(hours, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "85 Degrees"; }, 1000)) << answer();
+}
+
+TEST_F(Desktop, ScreenReadersLearnTheKeysOfThePictureButtons) {
+    const std::pair<const char*, const char*> buttons[] = {{"Command1", "Return"}, {"cmdExit", "Ctrl+Q"}};
+    for (const auto& [name, key] : buttons) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget(name));
+        ASSERT_TRUE(button && button->actionInterface()) << name;
+        const auto action = QAccessibleActionInterface::pressAction();
+        EXPECT_EQ(button->actionInterface()->keyBindingsForAction(action), QStringList{key}) << name;
+    }
+}
+
+}  // namespace
