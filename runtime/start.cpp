@@ -34,7 +34,7 @@ std::unique_ptr<QApplication> make_application(const Program& program) {
         return all;
     }();
     static int count = static_cast<int>(words.size());
-    const DisplayFailureGuard guard;
+    const DisplayFailureGuard guard(program.command);
     return std::make_unique<QApplication>(count, arguments.data());
 }
 

@@ -20,11 +20,14 @@ std::string platform_tried() {
     return "xcb";
 }
 
+// Begins the message, as a command-line program's messages begin.
+std::string command_name;
+
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string display_message(bool plugin_missing) {
     const std::string platform = platform_tried();
-    const std::string start = "velmora: cannot show its window: ";
+    const std::string start = command_name + ": cannot show its window: ";
     if (plugin_missing) return start + "Qt's platform plugin " + quoted(platform) + " is not installed.\n";
     if (variable("QT_QPA_PLATFORM").empty() && variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty())
         return start + "no display is set.\nStart it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.\n";
@@ -66,7 +69,10 @@ std::vector<std::string> platform_arguments() {
     return {};
 }
 
-DisplayFailureGuard::DisplayFailureGuard() { previous_handler = qInstallMessageHandler(hold_message); }
+DisplayFailureGuard::DisplayFailureGuard(std::string_view command) {
+    command_name = command;
+    previous_handler = qInstallMessageHandler(hold_message);
+}
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(previous_handler);

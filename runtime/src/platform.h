@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::runtime {
@@ -10,12 +11,12 @@ namespace velmora::runtime {
 // that offers Wayland alone. A platform the user names in QT_QPA_PLATFORM is left to Qt.
 std::vector<std::string> platform_arguments();
 
-// Makes a failure to open a display end the program with a line that says what is missing, and
-// exit status 1, in place of Qt's abort. It holds from construction to destruction; what Qt says
-// meanwhile is passed on once the display is open.
+// Makes a failure to open a display end the program with a line that says what is missing, begun
+// with the program's command name, and exit status 1, in place of Qt's abort. It holds from
+// construction to destruction; what Qt says meanwhile is passed on once the display is open.
 class DisplayFailureGuard {
 public:
-    DisplayFailureGuard();
+    explicit DisplayFailureGuard(std::string_view command);
     ~DisplayFailureGuard();
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
