@@ -1,5 +1,7 @@
 #include "picture_decoder.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QResource>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +32,23 @@ QImage ready_image(const QByteArray& bytes, bool lasting) {
     return lasting && aligned ? image : image.copy();
 }
 
+// The format a file's name gives.
+QByteArray format_named_by(std::string_view resource_path) {
+    const std::size_t dot = resource_path.rfind('.');
+    if (dot == std::string_view::npos || resource_path.find('/', dot) != std::string_view::npos) return {};
+    const std::string_view suffix = resource_path.substr(dot + 1);
+    return {suffix.data(), static_cast<qsizetype>(suffix.size())};
+}
+
+// Decodes with the reader for the named format alone. Left to guess, Qt loads every image plugin
+// to try it on the content before its own readers, even for a format it reads itself.
+QImage decode_as(QByteArray bytes, const QByteArray& format) {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 QImage load_embedded_picture(std::string_view resource_path) {
@@ -40,7 +59,7 @@ QImage load_embedded_picture(std::string_view resource_path) {
     const QByteArray bytes = resource.uncompressedData();
     QImage ready = ready_image(bytes, lasting);
     if (!ready.isNull()) return ready;
-    return QImage::fromData(bytes);
+    return decode_as(bytes, format_named_by(resource_path));
 }
 
 }  // namespace velmora::runtime
