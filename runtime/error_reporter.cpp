@@ -2,12 +2,21 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <iostream>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace velmora::runtime {
 
 namespace {
+
+// Writes a line to the standard error through C's streams: a program that includes no iostream
+// header does not set up C++'s standard streams and their locales at start.
+void write_error_line(std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) std::fwrite(part.data(), 1, part.size(), stderr);
+    std::fputc('\n', stderr);
+}
 
 ErrorReporter& current_reporter() {
     static ErrorReporter reporter;
@@ -20,7 +29,7 @@ ErrorReporter tell_the_user(const Program& program) {
     return [command = std::string(program.command),
             title = QString::fromUtf8(program.title.data(), static_cast<qsizetype>(program.title.size()))](
                const RunTimeError& error) {
-        std::cerr << command << ": " << error.what() << '\n';
+        write_error_line({command, ": ", error.what()});
         QMessageBox::critical(QApplication::activeWindow(), title, QString::fromUtf8(error.what()));
     };
 }
@@ -33,7 +42,7 @@ void report(const RunTimeError& error) {
     if (const ErrorReporter& reporter = current_reporter())
         reporter(error);
     else
-        std::cerr << error.what() << '\n';
+        write_error_line({error.what()});
 }
 
 }  // namespace velmora::runtime

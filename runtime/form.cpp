@@ -5,9 +5,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "runtime/error_reporter.h"
@@ -117,16 +119,11 @@ private:
     std::map<std::string_view, std::shared_ptr<QImage>> decoded_;
 };
 
-QStringList qstrings(std::span<const std::string_view> texts) {
-    QStringList list;
-    for (const std::string_view text : texts) list.append(qstring(text));
-    return list;
-}
-
-// Each file is read only as far as its size until a size of it is shown.
-QIcon icon_at_each_size(const QStringList& files) {
+// The window system takes every size at once. Each file is read by the reader for its format, so
+// that no image plugin is tried on it.
+QIcon icon_at_each_size(std::span<const std::string> files) {
     QIcon icon;
-    for (const QString& file : files) icon.addFile(file);
+    for (const std::string& file : files) icon.addPixmap(QPixmap::fromImage(load_embedded_picture(file)));
     return icon;
 }
 
@@ -177,7 +174,9 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
     // The title bar can take the icon a moment after the first frame.
     if (!description.icon.empty())
         window->after_first_frame(
-            [window, files = qstrings(description.icon)] { window->setWindowIcon(icon_at_each_size(files)); });
+            [window, files = std::vector<std::string>(description.icon.begin(), description.icon.end())] {
+                window->setWindowIcon(icon_at_each_size(files));
+            });
 
     std::vector<std::pair<int, QWidget*>> tab_stops;
     std::vector<QWidget*> lists;

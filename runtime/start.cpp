@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -64,8 +63,6 @@ void end_program() {
         interceptor();
         throw EndIntercepted{};
     }
-    std::cout.flush();
-    std::cerr.flush();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -1,9 +1,9 @@
-// Start-up of velmora against a bare Qt window with the same plain widgets: the time from spawning
-// each program to its first painted frame, the processor time and resident memory it has used by
-// then, over pairs of runs in one virtual desktop session. Prints each pair, the medians and the
-// median of the pairwise ratios. With --instructions the programs run under callgrind instead,
-// which counts the instructions each executes before it hands its first frame to the X server: a
-// figure that other work on the machine does not move.
+// Start-up of velmora against a bare Qt window with the same plain widgets, in one virtual desktop
+// session: the time from spawning each program to its first painted frame, the processor time and
+// resident memory it has used by then, over interleaved pairs of runs; then, under callgrind, the
+// instructions each executes before it hands its first frame to the X server, a figure that other
+// work on the machine does not move. Prints each pair, the medians, and for each figure the median
+// of the pairwise ratios against its target.
 
 #include <algorithm>
 #include <charconv>
@@ -29,27 +29,33 @@ using velmora::desktop_session::Command;
 using velmora::desktop_session::Session;
 using namespace std::chrono_literals;
 
-constexpr double target_ratio = 1.10;
+// Which measurements a run makes.
+enum class Measure { both, time, instructions };
 
 struct Options {
     std::string program = VELMORA_PROGRAM;
     std::string reference = BARE_WINDOW_PROGRAM;
-    int pairs = 15;
+    // Wall times scatter with other work on the machine: their median needs many pairs. An
+    // instruction count hardly varies from run to run, and a run under callgrind is slow.
+    int pairs = 45;
     int warm_up_pairs = 2;
+    int instruction_pairs = 3;
     std::string frame_directory;
-    bool instructions = false;
+    Measure measure = Measure::both;
 };
 
 void print_usage() {
     std::puts(
-        "usage: startup_bench [--pairs N] [--warm-up N] [--program PATH] [--reference PATH] [--keep-frames DIR]\n"
-        "                     [--instructions]\n"
-        "  --pairs N          measured pairs of runs (15; 3 with --instructions)\n"
-        "  --warm-up N        pairs run first and not counted (2; 0 with --instructions)\n"
-        "  --program PATH     the program measured (velmora of this build)\n"
-        "  --reference PATH   the bare window it is held against (bare_window of this build)\n"
-        "  --keep-frames DIR  keep each window at its first frame and a second later, as PPM files\n"
-        "  --instructions     count instructions before the first frame under callgrind, not time");
+        "usage: startup_bench [--pairs N] [--warm-up N] [--instruction-pairs N] [--program PATH] [--reference PATH]\n"
+        "                     [--keep-frames DIR] [--time-only | --instructions]\n"
+        "  --pairs N              timed pairs of runs (45)\n"
+        "  --warm-up N            timed pairs run first and not counted (2)\n"
+        "  --instruction-pairs N  pairs of runs under callgrind (3)\n"
+        "  --program PATH         the program measured (velmora of this build)\n"
+        "  --reference PATH       the bare window it is held against (bare_window of this build)\n"
+        "  --keep-frames DIR      keep each window at its first frame and a second later, as PPM files\n"
+        "  --time-only            time the runs only, without callgrind\n"
+        "  --instructions         count instructions under callgrind only");
 }
 
 int count_argument(std::string_view text) {
@@ -62,23 +68,24 @@ int count_argument(std::string_view text) {
 
 Options parse(int argc, char** argv) {
     Options options;
-    std::optional<int> pairs, warm_up_pairs;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help") {
             print_usage();
             std::exit(EXIT_SUCCESS);
         }
-        if (option == "--instructions") {
-            options.instructions = true;
+        if (option == "--instructions" || option == "--time-only") {
+            options.measure = option == "--instructions" ? Measure::instructions : Measure::time;
             continue;
         }
         if (i + 1 >= argc) throw std::invalid_argument("missing value after " + std::string(option));
         const std::string_view value = argv[++i];
         if (option == "--pairs")
-            pairs = std::max(1, count_argument(value));
+            options.pairs = std::max(1, count_argument(value));
         else if (option == "--warm-up")
-            warm_up_pairs = count_argument(value);
+            options.warm_up_pairs = count_argument(value);
+        else if (option == "--instruction-pairs")
+            options.instruction_pairs = std::max(1, count_argument(value));
         else if (option == "--program")
             options.program = value;
         else if (option == "--reference")
@@ -88,9 +95,6 @@ Options parse(int argc, char** argv) {
         else
             throw std::invalid_argument("unknown option " + std::string(option));
     }
-    // An instruction count hardly varies from run to run, and a run under callgrind is slow.
-    options.pairs = pairs.value_or(options.instructions ? 3 : 15);
-    options.warm_up_pairs = warm_up_pairs.value_or(options.instructions ? 0 : 2);
     return options;
 }
 
@@ -172,13 +176,13 @@ double load_average() {
 
 std::string label(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-const char* verdict(double ratio) { return ratio <= target_ratio ? "met" : "MISSED"; }
-
-// One figure over all pairs: the program's values, the reference's, and their ratio pair by pair.
+// One figure over all pairs: the program's values, the reference's, and their ratio pair by pair,
+// held against the most the ratio may be, where there is a target.
 struct Figure {
     const char* name;
     double (*value)(const Sample&);
     int decimals;
+    std::optional<double> target;
     std::vector<double> program = {}, reference = {}, ratios = {};
 
     void add(const Pair& pair) {
@@ -188,19 +192,19 @@ struct Figure {
     }
 };
 
-std::vector<Figure> figures_for(const Options& options) {
-    // Under callgrind the program runs many times slower and in more memory: only the count holds.
-    if (options.instructions)
-        return {{"instructions before first frame, M", [](const Sample& s) { return s.instructions / 1e6; }, 2}};
-    return {{"first frame, ms", [](const Sample& s) { return s.start_up.milliseconds; }, 1},
-            {"processor time by then, ms", [](const Sample& s) { return s.start_up.processor_milliseconds; }, 1},
-            {"resident memory then, KiB", [](const Sample& s) { return s.start_up.resident_kib; }, 0}};
+// Under callgrind the programs run many times slower and in more memory: only the count holds.
+std::vector<Figure> timed_figures() {
+    return {{"first frame, ms", [](const Sample& s) { return s.start_up.milliseconds; }, 1, 1.02},
+            {"processor time by then, ms", [](const Sample& s) { return s.start_up.processor_milliseconds; }, 1, {}},
+            {"resident memory then, KiB", [](const Sample& s) { return s.start_up.resident_kib; }, 0, 1.05}};
 }
 
-void report(const Options& options, const std::vector<Pair>& pairs) {
-    const std::string program = label(options.program), reference = label(options.reference);
-    std::vector<Figure> figures = figures_for(options);
+std::vector<Figure> counted_figures() {
+    return {{"instructions before first frame, M", [](const Sample& s) { return s.instructions / 1e6; }, 2, 1.05}};
+}
 
+void print_pairs(const Options& options, std::vector<Figure>& figures, const std::vector<Pair>& pairs) {
+    const std::string program = label(options.program), reference = label(options.reference);
     std::printf("\n%4s", "pair");
     for (const Figure& figure : figures) std::printf("  %-36s", figure.name);
     std::printf("\n%4s", "");
@@ -216,17 +220,29 @@ void report(const Options& options, const std::vector<Pair>& pairs) {
         }
         std::printf("\n");
     }
+    std::fflush(stdout);
+}
 
-    std::printf("\nmedians over %zu pairs (%s / %s):\n", pairs.size(), program.c_str(), reference.c_str());
-    for (const Figure& figure : figures)
-        std::printf("  %-28s %12.*f %12.*f   median of ratios %.3f\n", figure.name, figure.decimals,
-                    median(figure.program), figure.decimals, median(figure.reference), median(figure.ratios));
-    if (options.instructions)
-        std::printf("target for time, at most %.2f, held against the instructions:   %s\n", target_ratio,
-                    verdict(median(figures[0].ratios)));
-    else
-        std::printf("target, at most %.2f:   time %s, memory %s\n", target_ratio, verdict(median(figures[0].ratios)),
-                    verdict(median(figures[2].ratios)));
+void print_summary(const Options& options, const std::vector<Figure>& figures) {
+    std::printf("\nmedians (%s / %s):\n", label(options.program).c_str(), label(options.reference).c_str());
+    for (const Figure& figure : figures) {
+        std::printf("  %-36s %12.*f %12.*f   over %2zu pairs, median of ratios %.3f", figure.name, figure.decimals,
+                    median(figure.program), figure.decimals, median(figure.reference), figure.ratios.size(),
+                    median(figure.ratios));
+        if (figure.target)
+            std::printf("   target at most %.2f: %s", *figure.target,
+                        median(figure.ratios) <= *figure.target ? "met" : "MISSED");
+        std::printf("\n");
+    }
+}
+
+std::vector<Pair> run_pairs(FirstFrameWatch& watch, const Subject& program, const Subject& reference, int warm_up,
+                            int count) {
+    for (int i = 0; i < warm_up; ++i) run_pair(watch, program, reference, i);
+    std::vector<Pair> pairs;
+    pairs.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) pairs.push_back(run_pair(watch, program, reference, i));
+    return pairs;
 }
 
 int run(const Options& options) {
@@ -237,26 +253,35 @@ int run(const Options& options) {
     // As in a desktop session: the programs find the display, the session bus and the runtime
     // directory in their environment and choose their platform themselves.
     const std::vector<std::string> environment = desktop.environment();
-    const std::optional<std::filesystem::path> profiles =
-        options.instructions ? std::optional(desktop.runtime_directory() / "profiles") : std::nullopt;
-    if (profiles) std::filesystem::create_directory(*profiles);
-    const Subject program(options.program, environment, profiles);
-    const Subject reference(options.reference, environment, profiles);
-
-    std::printf(
-        "Start-up to the first painted frame%s on Xvfb %s with openbox and a session bus: %d pairs after %d "
-        "warm-up pairs\n",
-        options.instructions ? ", under callgrind," : "", desktop.display_name().c_str(), options.pairs,
-        options.warm_up_pairs);
+    std::printf("Start-up to the first painted frame on Xvfb %s with openbox and a session bus\n",
+                desktop.display_name().c_str());
     // Other work on the machine stretches and scatters the wall times far more than the processor
     // times; the load says how much to trust them.
     std::printf("load average at the start: %.2f on %u processors\n", load_average(),
                 std::thread::hardware_concurrency());
     std::fflush(stdout);
-    for (int i = 0; i < options.warm_up_pairs; ++i) run_pair(watch, program, reference, i);
-    std::vector<Pair> pairs;
-    for (int i = 0; i < options.pairs; ++i) pairs.push_back(run_pair(watch, program, reference, i));
-    report(options, pairs);
+
+    std::vector<Figure> summary;
+    if (options.measure != Measure::instructions) {
+        std::printf("\ntimed: %d pairs after %d warm-up pairs\n", options.pairs, options.warm_up_pairs);
+        const Subject program(options.program, environment, std::nullopt);
+        const Subject reference(options.reference, environment, std::nullopt);
+        std::vector<Figure> figures = timed_figures();
+        print_pairs(options, figures, run_pairs(watch, program, reference, options.warm_up_pairs, options.pairs));
+        summary.insert(summary.end(), figures.begin(), figures.end());
+    }
+    if (options.measure != Measure::time) {
+        std::printf("\nunder callgrind: %d pairs\n", options.instruction_pairs);
+        const std::filesystem::path profiles = desktop.runtime_directory() / "profiles";
+        std::filesystem::create_directory(profiles);
+        const Subject program(options.program, environment, profiles);
+        const Subject reference(options.reference, environment, profiles);
+        std::vector<Figure> figures = counted_figures();
+        print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.instruction_pairs));
+        summary.insert(summary.end(), figures.begin(), figures.end());
+    }
+    std::printf("\nload average at the end: %.2f\n", load_average());
+    print_summary(options, summary);
     return EXIT_SUCCESS;
 }
 

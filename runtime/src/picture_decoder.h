@@ -1,18 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <span>
 #include <string_view>
 
 namespace velmora::runtime {
 
-// Decodes the embedded pictures with the codec libraries directly, so that start-up loads no
-// image plugin. A file that cannot be decoded gives a null image.
-QImage decode_gif(std::span<const unsigned char> file);
-QImage decode_jpeg(std::span<const unsigned char> file);
-QImage decode_png(std::span<const unsigned char> file);
-
-// Reads an embedded picture by its resource path, choosing the codec by the file's signature.
+// Reads an embedded picture by its resource path. A picture made ready to draw at build time is
+// drawn from the resource's own bytes, decoding nothing; any other file is decoded by the Qt image
+// reader for the format its name ends in. A file that cannot be read gives a null image.
 QImage load_embedded_picture(std::string_view resource_path);
 
 }  // namespace velmora::runtime

@@ -165,6 +165,10 @@ std::string XSession::property_text(const char* name) const {
     return {value.bytes.begin(), value.bytes.end()};
 }
 
+bool XSession::has_property(const char* name) const {
+    return !desktop_session::read_property(connection(), window_, atom(name), AnyPropertyType).bytes.empty();
+}
+
 std::vector<std::string> XSession::property_atoms(const char* name) const {
     std::vector<std::string> names;
     for (const long value : property_longs(connection(), window_, atom(name), XA_ATOM)) {

@@ -56,6 +56,7 @@ public:
     std::optional<FrameExtents> frame_extents() const;
     std::string property_text(const char* name) const;                // of the program's window
     std::vector<std::string> property_atoms(const char* name) const;  // atom names, of the program's window
+    bool has_property(const char* name) const;                        // of any type, on the program's window
     SizeHints normal_hints() const;
 
     Image screenshot() const;         // the whole screen

@@ -40,8 +40,9 @@ bool in_bevel(const QRect& rectangle, QPoint p) {
 class WindowLook : public MainWindow {
 protected:
     QImage screen() const { return window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // The background picture decoded by Qt's own reader, apart from the runtime's decoder.
-    const QImage background{QStringLiteral(":/art/background.jpg")};
+    // The background's art file decoded by Qt's own reader, apart from the picture the build made
+    // ready to draw from it.
+    const QImage background{QStringLiteral(ART_DIR "/background.jpg")};
 };
 
 TEST_F(WindowLook, TheBackgroundCoversTheClientAreaAtItsOwnSize) {

@@ -1,12 +1,15 @@
 // A run-time error as the user meets it with the reporter the program runs with: a line on standard
 // error and a message box, both naming the control, its interface and the failed operation, after
 // which the window goes on.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <iostream>
-#include <sstream>
+
+#include <cstdio>
+#include <memory>
 
 #include "app/program.h"
 #include "main_window_fixture.h"
@@ -14,19 +17,40 @@
 
 namespace {
 
-// Standard error, caught for as long as it lives.
+// The process's standard error, its file descriptor sent to a file for as long as this lives, so
+// that whatever writes to it, C or C++ streams, is caught.
 class CaughtStandardError {
 public:
-    CaughtStandardError() : previous_(std::cerr.rdbuf(caught_.rdbuf())) {}
-    ~CaughtStandardError() { std::cerr.rdbuf(previous_); }
+    CaughtStandardError() {
+        std::fflush(stderr);
+        EXPECT_GE(previous_, 0) << "standard error cannot be kept";
+        const int sent = caught_ ? dup2(fileno(caught_.get()), STDERR_FILENO) : -1;
+        EXPECT_GE(sent, 0) << "standard error cannot be caught";
+    }
+    ~CaughtStandardError() {
+        std::fflush(stderr);
+        dup2(previous_, STDERR_FILENO);
+        close(previous_);
+    }
     CaughtStandardError(const CaughtStandardError&) = delete;
     CaughtStandardError& operator=(const CaughtStandardError&) = delete;
 
-    std::string text() const { return caught_.str(); }
+    std::string text() const {
+        std::fflush(stderr);
+        struct stat status{};
+        if (!caught_ || fstat(fileno(caught_.get()), &status) != 0) return {};
+        std::string text(static_cast<std::size_t>(status.st_size), '\0');
+        const ssize_t read = pread(fileno(caught_.get()), text.data(), text.size(), 0);
+        text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+        return text;
+    }
 
 private:
-    std::ostringstream caught_;
-    std::streambuf* previous_;
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    int previous_ = dup(STDERR_FILENO);
+    std::unique_ptr<std::FILE, Closer> caught_{std::tmpfile()};
 };
 
 // Closes the first message box that shows, as a person would, and tells what it said.
