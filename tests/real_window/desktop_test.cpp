@@ -13,6 +13,9 @@
 #include "tools/desktop_session/environment.h"
 #include "tools/desktop_session/scratch_folder.h"
 
+// Last: its macros (None, Bool, ...) clash with the test framework's names.
+#include <X11/Xlib.h>
+
 namespace velmora::real_window {
 namespace {
 
@@ -153,10 +156,17 @@ const NoDisplay no_displays[] = {
     {"WaylandServerGone", {"WAYLAND_DISPLAY=velmora-gone"}, "\"velmora-gone\""},
 };
 
+// Whether an X server answers on the display, which the program would then open.
+bool display_opens(const char* name) {
+    Display* display = XOpenDisplay(name);
+    if (display) XCloseDisplay(display);
+    return display != nullptr;
+}
+
 class WithoutADisplay : public testing::TestWithParam<NoDisplay> {};
 
 TEST_P(WithoutADisplay, TheProgramSaysWhatIsMissingAndExitsWithStatusOne) {
-    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X9999")) << "display :9999 is in use here";
+    ASSERT_FALSE(display_opens(":9999")) << "display :9999 is in use here";
     const desktop_session::ScratchFolder scratch("velmora-no-display");
     auto settings = GetParam().environment;
     settings.push_back("XDG_RUNTIME_DIR=" + scratch.path().string());
