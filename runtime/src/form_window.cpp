@@ -6,8 +6,18 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 namespace velmora::runtime {
+
+namespace {
+
+// Painted, the first frame is still to be copied onto the screen by the window system, and on a
+// machine of few cores the program's next work would compete with it for a processor. A tenth of a
+// second is too short for a person to see anything missing and long enough to leave the frame alone.
+constexpr std::chrono::milliseconds first_frame_shown{100};
+
+}  // namespace
 
 FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client_size, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), background_(std::move(background)), back_colour_(back_colour) {
@@ -40,7 +50,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         frame_seen_ = true;
         QTimer::singleShot(0, this, [this] { centre(); });
     }
-    if (after_first_frame_) QTimer::singleShot(0, this, std::exchange(after_first_frame_, nullptr));
+    if (after_first_frame_) QTimer::singleShot(first_frame_shown, this, std::exchange(after_first_frame_, nullptr));
 
     QPainter painter(this);
     const QRect area = event->rect();

@@ -19,7 +19,8 @@ public:
     // frame is unknown, so the window is centred once more when the frame is first seen.
     void show_centred();
 
-    // Work that the first frame does not need runs once that frame is painted.
+    // Work that the first frame does not need runs a moment after that frame is painted, once the
+    // window system has had the time to show it.
     void after_first_frame(std::function<void()> work);
 
 protected:
