@@ -110,7 +110,8 @@ FirstFrameWatch::FirstFrameWatch(Display* display) : display_(display), root_(De
 
 FirstFrameWatch::~FirstFrameWatch() { forget_windows(); }
 
-StartUp FirstFrameWatch::measure(const desktop_session::Command& command, std::chrono::milliseconds limit) {
+StartUp FirstFrameWatch::measure(const desktop_session::Command& command, std::chrono::milliseconds limit,
+                                 std::chrono::milliseconds settle) {
     forget_windows();
     const int top_level_count = top_level_windows();
     XSync(display_, True);
@@ -122,6 +123,11 @@ StartUp FirstFrameWatch::measure(const desktop_session::Command& command, std::c
     const auto painted = Clock::now();
     const double processor = window ? processor_milliseconds(pid) : -1;
     const long resident = window ? resident_kib(pid) : -1;
+    long settled = -1;
+    if (window && settle > 0ms) {
+        std::this_thread::sleep_until(painted + settle);
+        settled = resident_kib(pid);
+    }
 
     if (window && !frame_directory_.empty()) keep_frames(*window, command.program());
     program.stop();
@@ -129,7 +135,7 @@ StartUp FirstFrameWatch::measure(const desktop_session::Command& command, std::c
     ++runs_;
     if (!window) throw std::runtime_error(command.program() + " showed no frame");
     return {std::chrono::duration<double, std::milli>(painted - started).count(), processor,
-            static_cast<double>(resident)};
+            static_cast<double>(resident), static_cast<double>(settled)};
 }
 
 std::optional<Window> FirstFrameWatch::wait_for_frame(pid_t pid, Clock::time_point deadline) {

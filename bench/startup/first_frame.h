@@ -18,6 +18,7 @@ struct StartUp {
     double milliseconds;            // from spawning the process to its first painted frame
     double processor_milliseconds;  // the processor time its threads had used by then
     double resident_kib;            // VmRSS right after that frame
+    double settled_kib = -1;        // VmRSS once the program has settled after it, when waited for
 };
 
 // Measures how long a program takes to show its first painted frame on a display, seen from the X
@@ -32,7 +33,9 @@ public:
 
     // Starts the command, waits for its first frame, reads its memory, ends it, and waits until the
     // display is back as it was, so that runs do not overlap. Throws if no frame comes in `limit`.
-    StartUp measure(const desktop_session::Command& command, std::chrono::milliseconds limit);
+    // With a time to settle, the memory is read once more when that time has passed after the frame.
+    StartUp measure(const desktop_session::Command& command, std::chrono::milliseconds limit,
+                    std::chrono::milliseconds settle = {});
 
     // Keeps, as PPM files in the directory, each program's window as it stands at its first frame
     // and again a second later, and prints how many pixels differ: a check that the first frame is

@@ -1,12 +1,14 @@
 // Start-up of velmora against a bare Qt window with the same plain widgets, in one virtual desktop
 // session: the time from spawning each program to its first painted frame, the processor time and
-// resident memory it has used by then, over interleaved pairs of runs; then, under callgrind, the
-// instructions each executes before it hands its first frame to the X server, a figure that other
-// work on the machine does not move. Prints each pair, the medians, and for each figure the median
-// of the pairwise ratios against its target.
+// resident memory it has used by then, over interleaved pairs of runs; the memory once more when
+// each has settled, a second later; then, under callgrind, the instructions each executes before it
+// hands its first frame to the X server, a figure that other work on the machine does not move.
+// Prints each pair, the medians, and for each figure the median of the pairwise ratios, how far it
+// can be trusted, and its target.
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,10 +37,13 @@ enum class Measure { both, time, instructions };
 struct Options {
     std::string program = VELMORA_PROGRAM;
     std::string reference = BARE_WINDOW_PROGRAM;
-    // Wall times scatter with other work on the machine: their median needs many pairs. An
-    // instruction count hardly varies from run to run, and a run under callgrind is slow.
-    int pairs = 45;
+    // Wall times scatter with other work on the machine, pair ratios by some ten per cent: their
+    // median comes within about one per cent only over a couple of hundred pairs (45 left it
+    // swinging by three per cent from run to run). An instruction count hardly varies from run to
+    // run, and a run under callgrind is slow; so is waiting for a program to settle.
+    int pairs = 201;
     int warm_up_pairs = 2;
+    int settled_pairs = 5;
     int instruction_pairs = 3;
     std::string frame_directory;
     Measure measure = Measure::both;
@@ -46,10 +51,11 @@ struct Options {
 
 void print_usage() {
     std::puts(
-        "usage: startup_bench [--pairs N] [--warm-up N] [--instruction-pairs N] [--program PATH] [--reference PATH]\n"
-        "                     [--keep-frames DIR] [--time-only | --instructions]\n"
-        "  --pairs N              timed pairs of runs (45)\n"
+        "usage: startup_bench [--pairs N] [--warm-up N] [--settled-pairs N] [--instruction-pairs N]\n"
+        "                     [--program PATH] [--reference PATH] [--keep-frames DIR] [--time-only | --instructions]\n"
+        "  --pairs N              timed pairs of runs (201)\n"
         "  --warm-up N            timed pairs run first and not counted (2)\n"
+        "  --settled-pairs N      pairs of runs whose memory is read a second after the first frame (5)\n"
         "  --instruction-pairs N  pairs of runs under callgrind (3)\n"
         "  --program PATH         the program measured (velmora of this build)\n"
         "  --reference PATH       the bare window it is held against (bare_window of this build)\n"
@@ -84,6 +90,8 @@ Options parse(int argc, char** argv) {
             options.pairs = std::max(1, count_argument(value));
         else if (option == "--warm-up")
             options.warm_up_pairs = count_argument(value);
+        else if (option == "--settled-pairs")
+            options.settled_pairs = count_argument(value);
         else if (option == "--instruction-pairs")
             options.instruction_pairs = std::max(1, count_argument(value));
         else if (option == "--program")
@@ -123,8 +131,8 @@ public:
         : command_(arguments(program, profile_directory), environment),
           profile_directory_(std::move(profile_directory)) {}
 
-    Sample measure(FirstFrameWatch& watch) const {
-        if (!profile_directory_) return {watch.measure(command_, 20s)};
+    Sample measure(FirstFrameWatch& watch, std::chrono::milliseconds settle) const {
+        if (!profile_directory_) return {watch.measure(command_, 20s, settle)};
         std::filesystem::remove(first_dump());
         Sample sample{watch.measure(command_, 600s)};
         sample.instructions = instructions_before_first_frame();
@@ -154,14 +162,15 @@ private:
 };
 
 // Alternates which program goes first, so that neither always runs in the other's wake.
-Pair run_pair(FirstFrameWatch& watch, const Subject& program, const Subject& reference, int index) {
+Pair run_pair(FirstFrameWatch& watch, const Subject& program, const Subject& reference, int index,
+              std::chrono::milliseconds settle) {
     Pair pair{};
     if (index % 2 == 0) {
-        pair.program = program.measure(watch);
-        pair.reference = reference.measure(watch);
+        pair.program = program.measure(watch, settle);
+        pair.reference = reference.measure(watch, settle);
     } else {
-        pair.reference = reference.measure(watch);
-        pair.program = program.measure(watch);
+        pair.reference = reference.measure(watch, settle);
+        pair.program = program.measure(watch, settle);
     }
     return pair;
 }
@@ -199,6 +208,11 @@ std::vector<Figure> timed_figures() {
             {"resident memory then, KiB", [](const Sample& s) { return s.start_up.resident_kib; }, 0, 1.05}};
 }
 
+// What the programs hold once the work left for after the first frame is done.
+std::vector<Figure> settled_figures() {
+    return {{"resident memory a second later, KiB", [](const Sample& s) { return s.start_up.settled_kib; }, 0, {}}};
+}
+
 std::vector<Figure> counted_figures() {
     return {{"instructions before first frame, M", [](const Sample& s) { return s.instructions / 1e6; }, 2, 1.05}};
 }
@@ -223,12 +237,26 @@ void print_pairs(const Options& options, std::vector<Figure>& figures, const std
     std::fflush(stdout);
 }
 
+// The range that holds the true median of the ratios with 95 % confidence, from the sorted ratios
+// themselves (the order statistics about the middle, by the normal approximation to the binomial
+// count of ratios below the median), or nothing over too few pairs to say.
+std::optional<std::pair<double, double>> median_interval(std::vector<double> ratios) {
+    const auto n = static_cast<double>(ratios.size());
+    const auto below = static_cast<std::ptrdiff_t>(std::floor(n / 2 - 0.98 * std::sqrt(n)));
+    if (ratios.size() < 10 || below < 0) return std::nullopt;
+    std::ranges::sort(ratios);
+    return std::pair{ratios[static_cast<std::size_t>(below)],
+                     ratios[ratios.size() - 1 - static_cast<std::size_t>(below)]};
+}
+
 void print_summary(const Options& options, const std::vector<Figure>& figures) {
     std::printf("\nmedians (%s / %s):\n", label(options.program).c_str(), label(options.reference).c_str());
     for (const Figure& figure : figures) {
-        std::printf("  %-36s %12.*f %12.*f   over %2zu pairs, median of ratios %.3f", figure.name, figure.decimals,
+        std::printf("  %-36s %12.*f %12.*f   over %3zu pairs, median of ratios %.3f", figure.name, figure.decimals,
                     median(figure.program), figure.decimals, median(figure.reference), figure.ratios.size(),
                     median(figure.ratios));
+        if (const auto interval = median_interval(figure.ratios))
+            std::printf(" (95 %% within %.3f to %.3f)", interval->first, interval->second);
         if (figure.target)
             std::printf("   target at most %.2f: %s", *figure.target,
                         median(figure.ratios) <= *figure.target ? "met" : "MISSED");
@@ -237,11 +265,11 @@ void print_summary(const Options& options, const std::vector<Figure>& figures) {
 }
 
 std::vector<Pair> run_pairs(FirstFrameWatch& watch, const Subject& program, const Subject& reference, int warm_up,
-                            int count) {
-    for (int i = 0; i < warm_up; ++i) run_pair(watch, program, reference, i);
+                            int count, std::chrono::milliseconds settle = {}) {
+    for (int i = 0; i < warm_up; ++i) run_pair(watch, program, reference, i, settle);
     std::vector<Pair> pairs;
     pairs.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) pairs.push_back(run_pair(watch, program, reference, i));
+    for (int i = 0; i < count; ++i) pairs.push_back(run_pair(watch, program, reference, i, settle));
     return pairs;
 }
 
@@ -268,6 +296,16 @@ int run(const Options& options) {
         const Subject reference(options.reference, environment, std::nullopt);
         std::vector<Figure> figures = timed_figures();
         print_pairs(options, figures, run_pairs(watch, program, reference, options.warm_up_pairs, options.pairs));
+        summary.insert(summary.end(), figures.begin(), figures.end());
+    }
+    if (options.measure != Measure::instructions && options.settled_pairs > 0) {
+        // Work a program leaves for after its first frame, such as setting its window's icon, shows
+        // here and not in the memory at the first frame.
+        std::printf("\nsettled: %d pairs, memory read again a second after the first frame\n", options.settled_pairs);
+        const Subject program(options.program, environment, std::nullopt);
+        const Subject reference(options.reference, environment, std::nullopt);
+        std::vector<Figure> figures = settled_figures();
+        print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.settled_pairs, 1s));
         summary.insert(summary.end(), figures.begin(), figures.end());
     }
     if (options.measure != Measure::time) {
