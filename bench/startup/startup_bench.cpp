@@ -291,22 +291,21 @@ int run(const Options& options) {
 
     std::vector<Figure> summary;
     if (options.measure != Measure::instructions) {
-        std::printf("\ntimed: %d pairs after %d warm-up pairs\n", options.pairs, options.warm_up_pairs);
         const Subject program(options.program, environment, std::nullopt);
         const Subject reference(options.reference, environment, std::nullopt);
+        std::printf("\ntimed: %d pairs after %d warm-up pairs\n", options.pairs, options.warm_up_pairs);
         std::vector<Figure> figures = timed_figures();
         print_pairs(options, figures, run_pairs(watch, program, reference, options.warm_up_pairs, options.pairs));
         summary.insert(summary.end(), figures.begin(), figures.end());
-    }
-    if (options.measure != Measure::instructions && options.settled_pairs > 0) {
-        // Work a program leaves for after its first frame, such as setting its window's icon, shows
-        // here and not in the memory at the first frame.
-        std::printf("\nsettled: %d pairs, memory read again a second after the first frame\n", options.settled_pairs);
-        const Subject program(options.program, environment, std::nullopt);
-        const Subject reference(options.reference, environment, std::nullopt);
-        std::vector<Figure> figures = settled_figures();
-        print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.settled_pairs, 1s));
-        summary.insert(summary.end(), figures.begin(), figures.end());
+        if (options.settled_pairs > 0) {
+            // Work a program leaves for after its first frame, such as setting its window's icon,
+            // shows here and not in the memory at the first frame.
+            std::printf("\nsettled: %d pairs, memory read again a second after the first frame\n",
+                        options.settled_pairs);
+            figures = settled_figures();
+            print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.settled_pairs, 1s));
+            summary.insert(summary.end(), figures.begin(), figures.end());
+        }
     }
     if (options.measure != Measure::time) {
         std::printf("\nunder callgrind: %d pairs\n", options.instruction_pairs);
