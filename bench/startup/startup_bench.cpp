@@ -295,9 +295,9 @@ void print_summary(const Options& options, const std::vector<ScaleFigures>& summ
     for (const auto& [scale, figures] : summary) {
         std::printf("at scale %s:\n", scale.c_str());
         for (const Figure& figure : figures) {
-            std::printf("  %-36s %12.*f %12.*f   over %3zu pairs, median of ratios %.3f", figure.name,
-                        figure.decimals, median(figure.program), figure.decimals, median(figure.reference),
-                        figure.ratios.size(), median(figure.ratios));
+            std::printf("  %-36s %12.*f %12.*f   over %3zu pairs, median of ratios %.3f", figure.name, figure.decimals,
+                        median(figure.program), figure.decimals, median(figure.reference), figure.ratios.size(),
+                        median(figure.ratios));
             if (const auto interval = median_interval(figure.ratios))
                 std::printf(" (95 %% within %.3f to %.3f)", interval->first, interval->second);
             if (figure.target)
@@ -328,8 +328,7 @@ std::vector<Figure> timed_at(const Options& options, FirstFrameWatch& watch,
     if (options.settled_pairs > 0) {
         // Work a program leaves for after its first frame, such as setting its window's icon, shows
         // here and not in the memory at the first frame.
-        std::printf("\nsettled: %d pairs, memory read again a second after the first frame\n",
-                    options.settled_pairs);
+        std::printf("\nsettled: %d pairs, memory read again a second after the first frame\n", options.settled_pairs);
         std::vector<Figure> settled = settled_figures();
         print_pairs(options, settled, run_pairs(watch, program, reference, 0, options.settled_pairs, 1s));
         figures.insert(figures.end(), settled.begin(), settled.end());
@@ -378,8 +377,7 @@ int run(const Options& options) {
         if (!standard) environment.push_back("QT_SCALE_FACTOR=" + scale);
         std::printf("\n== at scale %s\n", scale.c_str());
         ScaleFigures figures{scale, {}};
-        if (options.measure != Measure::instructions)
-            figures.figures = timed_at(options, watch, environment, standard);
+        if (options.measure != Measure::instructions) figures.figures = timed_at(options, watch, environment, standard);
         if (options.measure != Measure::time) {
             std::vector<Figure> counted = counted_at(options, watch, desktop, environment);
             figures.figures.insert(figures.figures.end(), counted.begin(), counted.end());

@@ -83,8 +83,8 @@ bool PackedRows::draw(QPainter& painter, const QRect& area, double density) cons
     const int top = std::max(0, static_cast<int>(std::floor(area.top() * density)));
     const int bottom = std::min(height(), static_cast<int>(std::ceil((area.bottom() + 1) * density)));
     if (top >= bottom) return true;
-    const auto buffer = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width()) *
-                                                                        header_.band_rows);
+    const auto buffer =
+        std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width()) * header_.band_rows);
     for (auto band = static_cast<std::uint32_t>(top / band_rows); band * header_.band_rows < std::uint32_t(bottom);
          ++band) {
         if (!unpack_band(band, buffer.get())) return false;

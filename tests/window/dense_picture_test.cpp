@@ -27,9 +27,11 @@ struct FirstFramePicture {
 };
 
 const FirstFramePicture first_frame_pictures[] = {
-    {{":/art/background.jpg", ":/art/background@2x.jpg", ":/art/background@3x.jpg"}, "background@2x.jpg",
+    {{":/art/background.jpg", ":/art/background@2x.jpg", ":/art/background@3x.jpg"},
+     "background@2x.jpg",
      "background@3x.jpg"},
-    {{":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"}, "calculate-up@2x.png",
+    {{":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"},
+     "calculate-up@2x.png",
      "calculate-up@3x.png"},
     {{":/art/exit-up.gif", ":/art/exit-up@2x.png", ":/art/exit-up@3x.png"}, "exit-up@2x.png", "exit-up@3x.png"},
 };
@@ -38,8 +40,7 @@ const FirstFramePicture first_frame_pictures[] = {
 QImage art(const char* file, double density) {
     QImage image(QStringLiteral(ART_DIR "/") + QString::fromUtf8(file));
     EXPECT_FALSE(image.isNull()) << "Qt cannot read " << file;
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.setDevicePixelRatio(density);
     return image;
 }
@@ -94,8 +95,8 @@ TEST(DensePicture, DrawnBandByBandOverAnyAreaItGivesWhatTheWholeArtFileGives) {
                              std::to_string(area.bottom()));
                 EmbeddedPictures pictures;
                 const auto picture = pictures.picture(files);
-                const QImage shown = screen(logical, density, area,
-                                            [&](QPainter& painter) { picture->draw(painter, area, density); });
+                const QImage shown =
+                    screen(logical, density, area, [&](QPainter& painter) { picture->draw(painter, area, density); });
                 const QImage expected = screen(logical, density, area, [&](QPainter& painter) {
                     painter.drawImage(QPoint(0, 0), expected_picture);
                 });
@@ -117,8 +118,7 @@ TEST(DensePicture, AtOneAndAHalfItIsTheTwiceDensePictureScaledDownSmoothlyByTheP
         const QRect whole(QPoint(0, 0), logical);
         EmbeddedPictures fresh;
         const auto drawn = fresh.picture(files);
-        const QImage shown =
-            screen(logical, 1.5, whole, [&](QPainter& painter) { drawn->draw(painter, whole, 1.5); });
+        const QImage shown = screen(logical, 1.5, whole, [&](QPainter& painter) { drawn->draw(painter, whole, 1.5); });
         const QImage expected =
             screen(logical, 1.5, whole, [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), at_2x); });
         EXPECT_EQ(differing_pixels(shown, expected), 0);

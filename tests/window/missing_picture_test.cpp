@@ -28,11 +28,14 @@ struct MissingCase {
 
 // The calculate button's own files, with one of them named wrong.
 const MissingCase missing_cases[] = {
-    {"1x", {":/art/calculate-upp.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"},
+    {"1x",
+     {":/art/calculate-upp.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"},
      ":/art/calculate-upp.gif"},
-    {"2x", {":/art/calculate-up.gif", ":/art/calculate-upp@2x.png", ":/art/calculate-up@3x.png"},
+    {"2x",
+     {":/art/calculate-up.gif", ":/art/calculate-upp@2x.png", ":/art/calculate-up@3x.png"},
      ":/art/calculate-upp@2x.png"},
-    {"3x", {":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-down@4x.png"},
+    {"3x",
+     {":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-down@4x.png"},
      ":/art/calculate-down@4x.png"},
 };
 

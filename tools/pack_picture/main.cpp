@@ -30,8 +30,7 @@ QImage read_picture(const char* path) {
 
 // 32-bit pixels premultiplied by their alpha, as the program draws them.
 QImage drawable(const QImage& image) {
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 // The picture drawn as the program's painter draws it on a screen of this ratio: from the

@@ -40,8 +40,8 @@ void pack_row(std::span<const std::uint32_t> row, std::span<const std::uint32_t>
     words.push_back(static_cast<std::uint32_t>(spans.size()));
     std::size_t x = 0;
     for (const Span& span : spans) {
-        words.push_back(packed_span(static_cast<std::uint32_t>(span.first - x),
-                                    static_cast<std::uint32_t>(span.end - span.first)));
+        words.push_back(
+            packed_span(static_cast<std::uint32_t>(span.first - x), static_cast<std::uint32_t>(span.end - span.first)));
         x = span.end;
     }
     for (const Span& span : spans)
