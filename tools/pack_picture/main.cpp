@@ -6,10 +6,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,19 +73,25 @@ std::optional<double> positive_number(const char* text) {
 }
 
 int usage() {
-    std::fputs("usage: pack_picture [--scaled DENSITY RATIO] IN OUT\n", stderr);
+    std::cerr << "usage: pack_picture [--scaled DENSITY RATIO] IN OUT\n";
     return EXIT_FAILURE;
 }
+
+// The density the file was drawn for and the ratio of the screen it is scaled for.
+struct Scaling {
+    double density, ratio;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<double> density, ratio;
+    std::optional<Scaling> scaling;
     int first = 1;
     if (argc == 6 && std::string_view(argv[1]) == "--scaled") {
-        density = positive_number(argv[2]);
-        ratio = positive_number(argv[3]);
+        const auto density = positive_number(argv[2]);
+        const auto ratio = positive_number(argv[3]);
         if (!density || !ratio) return usage();
+        scaling = Scaling{*density, *ratio};
         first = 4;
     } else if (argc != 3) {
         return usage();
@@ -94,13 +100,13 @@ int main(int argc, char** argv) {
     const char* out = argv[first + 1];
     QImage picture = read_picture(in);
     if (picture.isNull()) {
-        std::fprintf(stderr, "pack_picture: cannot read %s\n", in);
+        std::cerr << "pack_picture: cannot read " << in << '\n';
         return EXIT_FAILURE;
     }
     picture = drawable(picture);
-    if (density) picture = scaled_for(picture, *density, *ratio);
+    if (scaling) picture = scaled_for(picture, scaling->density, scaling->ratio);
     if (!write_words(velmora::pack_picture::pack(picture), out)) {
-        std::fprintf(stderr, "pack_picture: cannot write %s\n", out);
+        std::cerr << "pack_picture: cannot write " << out << '\n';
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
