@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/embedded_pictures.h"
 #include "runtime/error_reporter.h"
 #include "src/accessible_factory.h"
 #include "src/end_intercepted.h"
@@ -19,32 +20,6 @@
 namespace velmora::runtime {
 
 namespace {
-
-// Each control gets a picture object of its own, but a file that several controls show is decoded
-// once, and only when one of them is first drawn on a screen of that file's density.
-class EmbeddedPictures {
-public:
-    Ref<Picture> picture(const PictureFiles& files) {
-        if (files.at_1x.empty()) return nullptr;
-        return std::make_shared<Picture>(decoder(files.at_1x, 1), decoder(files.at_2x, 2), decoder(files.at_3x, 3));
-    }
-
-private:
-    Picture::Decode decoder(std::string_view resource_path, int density) {
-        if (resource_path.empty()) return {};
-        auto& decoded = decoded_[resource_path];
-        if (!decoded) decoded = std::make_shared<QImage>();
-        return [decoded, path = std::string(resource_path), density] {
-            if (decoded->isNull()) {
-                *decoded = load_embedded_picture(path);
-                decoded->setDevicePixelRatio(density);
-            }
-            return *decoded;
-        };
-    }
-
-    std::map<std::string_view, std::shared_ptr<QImage>> decoded_;
-};
 
 // The window system takes every size at once. Each file is read by the reader for its format, so
 // that no image plugin is tried on it.

@@ -1,10 +1,11 @@
 // Start-up of velmora against a bare Qt window with the same plain widgets, in one virtual desktop
-// session: the time from spawning each program to its first painted frame, the processor time and
-// resident memory it has used by then, over interleaved pairs of runs; the memory once more when
-// each has settled, a second later; then, under callgrind, the instructions each executes before it
-// hands its first frame to the X server, a figure that other work on the machine does not move.
-// Prints each pair, the medians, and for each figure the median of the pairwise ratios, how far it
-// can be trusted, and its target.
+// session, at each screen scale asked for (QT_SCALE_FACTOR, as a dense screen gets): the time from
+// spawning each program to its first painted frame, the processor time and resident memory it has
+// used by then, over interleaved pairs of runs; the memory once more when each has settled, a
+// second later; then, under callgrind, the instructions each executes before it hands its first
+// frame to the X server, a figure that other work on the machine does not move. Prints each pair,
+// the medians, and for each figure at each scale the median of the pairwise ratios, how far it can
+// be trusted, and its target.
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,26 +44,53 @@ struct Options {
     // swinging by three per cent from run to run). An instruction count hardly varies from run to
     // run, and a run under callgrind is slow; so is waiting for a program to settle.
     int pairs = 201;
+    // At the denser scales the memory is the timed runs' target, and it hardly varies.
+    int dense_pairs = 21;
     int warm_up_pairs = 2;
     int settled_pairs = 5;
     int instruction_pairs = 3;
     std::string frame_directory;
     Measure measure = Measure::both;
+    // The standard density first, then the scales of dense screens: one and a half, twice and three
+    // times.
+    std::vector<std::string> scales = {"1", "1.5", "2", "3"};
 };
 
 void print_usage() {
     std::puts(
-        "usage: startup_bench [--pairs N] [--warm-up N] [--settled-pairs N] [--instruction-pairs N]\n"
-        "                     [--program PATH] [--reference PATH] [--keep-frames DIR] [--time-only | --instructions]\n"
-        "  --pairs N              timed pairs of runs (201)\n"
+        "usage: startup_bench [--scales LIST] [--pairs N] [--dense-pairs N] [--warm-up N] [--settled-pairs N]\n"
+        "                     [--instruction-pairs N] [--program PATH] [--reference PATH] [--keep-frames DIR]\n"
+        "                     [--time-only | --instructions]\n"
+        "  --scales LIST          the screen scales, QT_SCALE_FACTOR, separated by commas (1,1.5,2,3)\n"
+        "  --pairs N              timed pairs of runs at the scale 1 (201)\n"
+        "  --dense-pairs N        timed pairs of runs at each other scale (21)\n"
         "  --warm-up N            timed pairs run first and not counted (2)\n"
-        "  --settled-pairs N      pairs of runs whose memory is read a second after the first frame (5)\n"
-        "  --instruction-pairs N  pairs of runs under callgrind (3)\n"
+        "  --settled-pairs N      pairs of runs at each scale whose memory is read a second after the first\n"
+        "                         frame (5)\n"
+        "  --instruction-pairs N  pairs of runs under callgrind at each scale (3)\n"
         "  --program PATH         the program measured (velmora of this build)\n"
         "  --reference PATH       the bare window it is held against (bare_window of this build)\n"
         "  --keep-frames DIR      keep each window at its first frame and a second later, as PPM files\n"
         "  --time-only            time the runs only, without callgrind\n"
         "  --instructions         count instructions under callgrind only");
+}
+
+double scale_value(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0 && value <= 8))
+        throw std::invalid_argument("not a screen scale: " + std::string(text));
+    return value;
+}
+
+std::vector<std::string> scale_list(std::string_view text) {
+    std::vector<std::string> scales;
+    for (const auto part : std::views::split(text, ',')) {
+        const std::string_view scale(part.begin(), part.end());
+        scale_value(scale);
+        scales.emplace_back(scale);
+    }
+    return scales;
 }
 
 int count_argument(std::string_view text) {
@@ -88,6 +117,10 @@ Options parse(int argc, char** argv) {
         const std::string_view value = argv[++i];
         if (option == "--pairs")
             options.pairs = std::max(1, count_argument(value));
+        else if (option == "--dense-pairs")
+            options.dense_pairs = std::max(1, count_argument(value));
+        else if (option == "--scales")
+            options.scales = scale_list(value);
         else if (option == "--warm-up")
             options.warm_up_pairs = count_argument(value);
         else if (option == "--settled-pairs")
@@ -201,9 +234,11 @@ struct Figure {
     }
 };
 
-// Under callgrind the programs run many times slower and in more memory: only the count holds.
-std::vector<Figure> timed_figures() {
-    return {{"first frame, ms", [](const Sample& s) { return s.start_up.milliseconds; }, 1, 1.02},
+// Under callgrind the programs run many times slower and in more memory: only the count holds. The
+// wall time is held to its target on a standard screen only.
+std::vector<Figure> timed_figures(bool standard) {
+    return {{"first frame, ms", [](const Sample& s) { return s.start_up.milliseconds; }, 1,
+             standard ? std::optional(1.02) : std::nullopt},
             {"processor time by then, ms", [](const Sample& s) { return s.start_up.processor_milliseconds; }, 1, {}},
             {"resident memory then, KiB", [](const Sample& s) { return s.start_up.resident_kib; }, 0, 1.05}};
 }
@@ -249,18 +284,27 @@ std::optional<std::pair<double, double>> median_interval(std::vector<double> rat
                      ratios[ratios.size() - 1 - static_cast<std::size_t>(below)]};
 }
 
-void print_summary(const Options& options, const std::vector<Figure>& figures) {
+// The figures of one screen scale.
+struct ScaleFigures {
+    std::string scale;
+    std::vector<Figure> figures;
+};
+
+void print_summary(const Options& options, const std::vector<ScaleFigures>& summary) {
     std::printf("\nmedians (%s / %s):\n", label(options.program).c_str(), label(options.reference).c_str());
-    for (const Figure& figure : figures) {
-        std::printf("  %-36s %12.*f %12.*f   over %3zu pairs, median of ratios %.3f", figure.name, figure.decimals,
-                    median(figure.program), figure.decimals, median(figure.reference), figure.ratios.size(),
-                    median(figure.ratios));
-        if (const auto interval = median_interval(figure.ratios))
-            std::printf(" (95 %% within %.3f to %.3f)", interval->first, interval->second);
-        if (figure.target)
-            std::printf("   target at most %.2f: %s", *figure.target,
-                        median(figure.ratios) <= *figure.target ? "met" : "MISSED");
-        std::printf("\n");
+    for (const auto& [scale, figures] : summary) {
+        std::printf("at scale %s:\n", scale.c_str());
+        for (const Figure& figure : figures) {
+            std::printf("  %-36s %12.*f %12.*f   over %3zu pairs, median of ratios %.3f", figure.name, figure.decimals,
+                        median(figure.program), figure.decimals, median(figure.reference), figure.ratios.size(),
+                        median(figure.ratios));
+            if (const auto interval = median_interval(figure.ratios))
+                std::printf(" (95 %% within %.3f to %.3f)", interval->first, interval->second);
+            if (figure.target)
+                std::printf("   target at most %.2f: %s", *figure.target,
+                            median(figure.ratios) <= *figure.target ? "met" : "MISSED");
+            std::printf("\n");
+        }
     }
 }
 
@@ -273,49 +317,72 @@ std::vector<Pair> run_pairs(FirstFrameWatch& watch, const Subject& program, cons
     return pairs;
 }
 
-int run(const Options& options) {
-    const Session desktop({.session_bus = true});
-    FirstFrameWatch watch(desktop.connection());
-    if (!options.frame_directory.empty()) watch.keep_frames_in(options.frame_directory);
+std::vector<Figure> timed_at(const Options& options, FirstFrameWatch& watch,
+                             const std::vector<std::string>& environment, bool standard) {
+    const Subject program(options.program, environment, std::nullopt);
+    const Subject reference(options.reference, environment, std::nullopt);
+    const int pairs = standard ? options.pairs : options.dense_pairs;
+    std::printf("\ntimed: %d pairs after %d warm-up pairs\n", pairs, options.warm_up_pairs);
+    std::vector<Figure> figures = timed_figures(standard);
+    print_pairs(options, figures, run_pairs(watch, program, reference, options.warm_up_pairs, pairs));
+    if (options.settled_pairs > 0) {
+        // Work a program leaves for after its first frame, such as setting its window's icon, shows
+        // here and not in the memory at the first frame.
+        std::printf("\nsettled: %d pairs, memory read again a second after the first frame\n", options.settled_pairs);
+        std::vector<Figure> settled = settled_figures();
+        print_pairs(options, settled, run_pairs(watch, program, reference, 0, options.settled_pairs, 1s));
+        figures.insert(figures.end(), settled.begin(), settled.end());
+    }
+    return figures;
+}
 
-    // As in a desktop session: the programs find the display, the session bus and the runtime
-    // directory in their environment and choose their platform themselves.
-    const std::vector<std::string> environment = desktop.environment();
-    std::printf("Start-up to the first painted frame on Xvfb %s with openbox and a session bus\n",
-                desktop.display_name().c_str());
+std::vector<Figure> counted_at(const Options& options, FirstFrameWatch& watch, const Session& desktop,
+                               const std::vector<std::string>& environment) {
+    std::printf("\nunder callgrind: %d pairs\n", options.instruction_pairs);
+    const std::filesystem::path profiles = desktop.runtime_directory() / "profiles";
+    std::filesystem::create_directories(profiles);
+    const Subject program(options.program, environment, profiles);
+    const Subject reference(options.reference, environment, profiles);
+    std::vector<Figure> figures = counted_figures();
+    print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.instruction_pairs));
+    return figures;
+}
+
+// A screen as dense as the scale, showing as much as a standard screen of 1024 x 768: the window
+// fits on it at every scale, as it does on a dense laptop's screen.
+Session::Options screen_for(double scale) {
+    return {.screen = {static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(768 * scale))},
+            .session_bus = true};
+}
+
+int run(const Options& options) {
     // Other work on the machine stretches and scatters the wall times far more than the processor
     // times; the load says how much to trust them.
     std::printf("load average at the start: %.2f on %u processors\n", load_average(),
                 std::thread::hardware_concurrency());
     std::fflush(stdout);
 
-    std::vector<Figure> summary;
-    if (options.measure != Measure::instructions) {
-        const Subject program(options.program, environment, std::nullopt);
-        const Subject reference(options.reference, environment, std::nullopt);
-        std::printf("\ntimed: %d pairs after %d warm-up pairs\n", options.pairs, options.warm_up_pairs);
-        std::vector<Figure> figures = timed_figures();
-        print_pairs(options, figures, run_pairs(watch, program, reference, options.warm_up_pairs, options.pairs));
-        summary.insert(summary.end(), figures.begin(), figures.end());
-        if (options.settled_pairs > 0) {
-            // Work a program leaves for after its first frame, such as setting its window's icon,
-            // shows here and not in the memory at the first frame.
-            std::printf("\nsettled: %d pairs, memory read again a second after the first frame\n",
-                        options.settled_pairs);
-            figures = settled_figures();
-            print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.settled_pairs, 1s));
-            summary.insert(summary.end(), figures.begin(), figures.end());
+    std::vector<ScaleFigures> summary;
+    for (const std::string& scale : options.scales) {
+        const bool standard = scale_value(scale) == 1.0;
+        const Session desktop(screen_for(scale_value(scale)));
+        FirstFrameWatch watch(desktop.connection());
+        if (!options.frame_directory.empty()) watch.keep_frames_in(options.frame_directory + "/at-" + scale);
+        std::printf("\nStart-up to the first painted frame on Xvfb %s with openbox and a session bus\n",
+                    desktop.display_name().c_str());
+        // As in a desktop session: the programs find the display, the session bus and the runtime
+        // directory in their environment and choose their platform themselves; a dense screen's
+        // scale comes as a user sets it.
+        std::vector<std::string> environment = desktop.environment();
+        if (!standard) environment.push_back("QT_SCALE_FACTOR=" + scale);
+        std::printf("\n== at scale %s\n", scale.c_str());
+        ScaleFigures figures{scale, {}};
+        if (options.measure != Measure::instructions) figures.figures = timed_at(options, watch, environment, standard);
+        if (options.measure != Measure::time) {
+            std::vector<Figure> counted = counted_at(options, watch, desktop, environment);
+            figures.figures.insert(figures.figures.end(), counted.begin(), counted.end());
         }
-    }
-    if (options.measure != Measure::time) {
-        std::printf("\nunder callgrind: %d pairs\n", options.instruction_pairs);
-        const std::filesystem::path profiles = desktop.runtime_directory() / "profiles";
-        std::filesystem::create_directory(profiles);
-        const Subject program(options.program, environment, profiles);
-        const Subject reference(options.reference, environment, profiles);
-        std::vector<Figure> figures = counted_figures();
-        print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.instruction_pairs));
-        summary.insert(summary.end(), figures.begin(), figures.end());
+        summary.push_back(std::move(figures));
     }
     std::printf("\nload average at the end: %.2f\n", load_average());
     print_summary(options, summary);

@@ -1,6 +1,5 @@
 #include "form_window.h"
 
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -58,12 +57,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(area, back_colour_);
         return;
     }
-    const QImage& background = background_->image(devicePixelRatioF());
-    if (!QRect(QPoint(0, 0), background.deviceIndependentSize().toSize()).contains(area))
-        painter.fillRect(area, back_colour_);
+    const double ratio = devicePixelRatioF();
+    if (!QRect(QPoint(0, 0), background_->size(ratio).toSize()).contains(area)) painter.fillRect(area, back_colour_);
     // Between the densities drawn, the next larger picture is scaled down to the screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), background);
+    background_->draw(painter, area, ratio);
 }
 
 }  // namespace velmora::runtime

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <chrono>
@@ -128,12 +129,12 @@ QKeySequence key_sequence(ButtonKeys keys) {
     return {};
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void PictureView::paintEvent(QPaintEvent* event) {
     if (!picture_) return;
     QPainter painter(this);
     // Between the densities drawn, the next larger picture is scaled down to the screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), picture_->image(devicePixelRatioF()));
+    picture_->draw(painter, event->rect(), devicePixelRatioF());
 }
 
 // A second press of a double click arrives here too, so every click of the mouse presses the

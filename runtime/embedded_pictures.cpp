@@ -1,0 +1,105 @@
+#include "runtime/embedded_pictures.h"
+
+#include <QImage>
+#include <QResource>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "src/packed_rows.h"
+#include "src/picture_decoder.h"
+
+namespace velmora::runtime {
+
+namespace {
+
+QResource resource_at(std::string_view path) {
+    return QResource(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+// The rows of a packed picture in the program's own bytes, or none if the file holds another kind
+// of picture.
+std::optional<PackedRows> packed_rows(const QResource& resource) {
+    // An uncompressed resource's bytes are the program's own, lasting as long as it does.
+    QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+                           ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                           : resource.uncompressedData();
+    return PackedRows::over(std::move(bytes));
+}
+
+// A folder of embedded files lists its names from the resource tree alone.
+class EmbeddedFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+}  // namespace
+
+std::string scaled_to_one_and_a_half_path(std::string_view resource_path_at_2x) {
+    std::string path(resource_path_at_2x);
+    if (path.starts_with(":/")) path.insert(1, "/at-1.5");
+    return path;
+}
+
+// One embedded file, read at most once for every control that shows it, and only when first drawn.
+struct EmbeddedPictures::File {
+    std::string path;
+    bool looked_at = false;
+    std::optional<PackedRows> packed;
+    QImage decoded;
+
+    const PackedRows* rows() {
+        if (!looked_at) {
+            looked_at = true;
+            packed = packed_rows(resource_at(path));
+        }
+        return packed ? &*packed : nullptr;
+    }
+};
+
+Ref<Picture> EmbeddedPictures::picture(const PictureFiles& files) {
+    if (files.at_1x.empty()) return nullptr;
+    return std::make_shared<Picture>(version(files.at_1x, 1), version(files.at_2x, 2), version(files.at_3x, 3),
+                                     scaled_to_one_and_a_half(files.at_2x));
+}
+
+bool EmbeddedPictures::embedded(std::string_view resource_path) {
+    const std::size_t slash = resource_path.rfind('/');
+    if (slash == std::string_view::npos) return false;
+    auto [folder, is_new] = folders_.try_emplace(std::string(resource_path.substr(0, slash)));
+    if (is_new) folder->second = EmbeddedFolder(QString::fromStdString(folder->first)).children();
+    const std::string_view name = resource_path.substr(slash + 1);
+    return folder->second.contains(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+// A file that several controls show is read, or unpacked whole, once for them all.
+Picture::Version EmbeddedPictures::version(std::string_view resource_path, double density) {
+    if (resource_path.empty()) return {};
+    auto [found, is_new] = files_.try_emplace(std::string(resource_path));
+    if (is_new) {
+        if (!embedded(resource_path))
+            throw std::logic_error("the form names a picture the program lacks: " + std::string(resource_path));
+        found->second = std::make_shared<File>(File{found->first, false, std::nullopt, {}});
+    }
+    const std::shared_ptr<File> file = found->second;
+    auto decode = [file, density] {
+        if (file->decoded.isNull()) {
+            file->decoded = file->rows() ? file->rows()->unpacked() : load_embedded_picture(file->path);
+            file->decoded.setDevicePixelRatio(density);
+        }
+        return file->decoded;
+    };
+    return {decode, [file] { return file->rows(); }};
+}
+
+// Made only where the build made it; a screen of one and a half then shows the 2x picture scaled
+// down as it is drawn.
+Picture::Version EmbeddedPictures::scaled_to_one_and_a_half(std::string_view resource_path_at_2x) {
+    if (resource_path_at_2x.empty()) return {};
+    const std::string path = scaled_to_one_and_a_half_path(resource_path_at_2x);
+    if (!embedded(path)) return {};
+    return version(path, 1.5);
+}
+
+}  // namespace velmora::runtime

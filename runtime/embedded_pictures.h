@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QStringList>
+
+#include "runtime/form_description.h"
+#include "runtime/picture.h"
+#include "runtime/ref.h"
+
+class QImage;
+
+namespace velmora::runtime {
+
+class PackedRows;
+
+// The pictures a form names, from the files embedded in the program. Each control gets a picture
+// object of its own, but a file that several controls show is read once, and only when one of them
+// is first drawn on a screen of that file's density.
+class EmbeddedPictures {
+public:
+    // The picture of these files, or none for a control without one. Throws std::logic_error if the
+    // program lacks a file the form names, at any density, as a binding to a control the form lacks
+    // does: a missing picture is a fault of the build, and would leave a hole in the window.
+    Ref<Picture> picture(const PictureFiles& files);
+
+private:
+    Picture::Version version(std::string_view resource_path, double density);
+    Picture::Version scaled_to_one_and_a_half(std::string_view resource_path_at_2x);
+
+    struct File;
+    bool embedded(std::string_view resource_path);
+
+    std::map<std::string, std::shared_ptr<File>, std::less<>> files_;
+    // The names in each folder of the embedded files, listed once: looking a name up there does not
+    // touch the file's bytes, which a screen of another density never reads.
+    std::map<std::string, QStringList, std::less<>> folders_;
+};
+
+// Where the build puts a picture drawn for twice the density as a screen of one and a half times
+// shows it, scaled down ahead of time: beside the file, under the prefix "/at-1.5".
+std::string scaled_to_one_and_a_half_path(std::string_view resource_path_at_2x);
+
+}  // namespace velmora::runtime

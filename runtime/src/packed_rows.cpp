@@ -1,0 +1,107 @@
+#include "packed_rows.h"
+
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "runtime/ready_picture.h"
+
+namespace velmora::runtime {
+
+namespace {
+
+constexpr std::size_t header_words = sizeof(PackedPictureHeader) / sizeof(std::uint32_t);
+constexpr std::uint32_t largest_side = 0x7FFF;
+
+}  // namespace
+
+std::optional<PackedRows> PackedRows::over(QByteArray bytes) {
+    PackedPictureHeader header{};
+    if (static_cast<std::size_t>(bytes.size()) < sizeof header || bytes.size() % 4 != 0) return std::nullopt;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    const bool whole = header.tag == packed_picture_tag && header.width > 0 && header.width <= largest_side &&
+                       header.height > 0 && header.height <= largest_side && header.band_rows > 0 &&
+                       header.band_count == (header.height + header.band_rows - 1) / header.band_rows &&
+                       static_cast<std::size_t>(bytes.size()) / 4 >= header_words + header.band_count;
+    if (!whole) return std::nullopt;
+    return PackedRows(std::move(bytes), header);
+}
+
+QImage::Format PackedRows::format() const {
+    return header_.flags & ready_picture_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
+// The resource's bytes need not stand on a 32-bit boundary.
+std::uint32_t PackedRows::word(std::size_t index) const {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes_.constData() + index * 4, sizeof value);
+    return value;
+}
+
+int PackedRows::band_height(std::uint32_t band) const {
+    return static_cast<int>(std::min(header_.band_rows, header_.height - band * header_.band_rows));
+}
+
+// Each row begins as the row above it, or clear at the top of the band, and takes its spans' pixels
+// over that. Every count is held against the row and the bytes, so damaged rows stop here.
+bool PackedRows::unpack_band(std::uint32_t band, std::uint32_t* pixels) const {
+    const std::size_t words = static_cast<std::size_t>(bytes_.size()) / 4;
+    const std::size_t rows_start = header_words + header_.band_count;
+    std::size_t at = rows_start + word(header_words + band);
+    const auto width = static_cast<std::size_t>(header_.width);
+    const char* bytes = bytes_.constData();
+    for (int y = 0; y < band_height(band); ++y) {
+        std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width;
+        if (y == 0)
+            std::memset(row, 0, width * 4);
+        else
+            std::memcpy(row, row - width, width * 4);
+        if (at >= words) return false;
+        const std::size_t spans = word(at++);
+        if (spans > words - at) return false;
+        std::size_t given = at + spans;
+        std::size_t x = 0;
+        for (std::size_t span = 0; span < spans; ++span) {
+            const std::uint32_t packed = word(at + span);
+            const std::size_t kept = packed >> 16, count = packed & 0xFFFF;
+            x += kept;
+            if (x > width || count > width - x || count > words - given) return false;
+            std::memcpy(row + x, bytes + given * 4, count * 4);
+            x += count;
+            given += count;
+        }
+        at = given;
+    }
+    return true;
+}
+
+bool PackedRows::draw(QPainter& painter, const QRect& area, double density) const {
+    const auto band_rows = static_cast<int>(header_.band_rows);
+    const int top = std::max(0, static_cast<int>(std::floor(area.top() * density)));
+    const int bottom = std::min(height(), static_cast<int>(std::ceil((area.bottom() + 1) * density)));
+    if (top >= bottom) return true;
+    const auto buffer =
+        std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width()) * header_.band_rows);
+    for (auto band = static_cast<std::uint32_t>(top / band_rows); band * header_.band_rows < std::uint32_t(bottom);
+         ++band) {
+        if (!unpack_band(band, buffer.get())) return false;
+        QImage rows(reinterpret_cast<const uchar*>(buffer.get()), width(), band_height(band), width() * 4, format());
+        rows.setDevicePixelRatio(density);
+        painter.drawImage(QPointF(0, band * header_.band_rows / density), rows);
+    }
+    return true;
+}
+
+QImage PackedRows::unpacked() const {
+    QImage image(width(), height(), format());
+    for (std::uint32_t band = 0; band < header_.band_count; ++band) {
+        auto* first_row = reinterpret_cast<std::uint32_t*>(image.scanLine(static_cast<int>(band * header_.band_rows)));
+        if (!unpack_band(band, first_row)) return {};
+    }
+    return image;
+}
+
+}  // namespace velmora::runtime
