@@ -14,7 +14,9 @@
 
 #include "runtime/error_reporter.h"
 #include "src/accessible_factory.h"
+#include "src/caption_accessible.h"
 #include "src/end_intercepted.h"
+#include "src/list_accessible.h"
 #include "src/form_window.h"
 #include "src/picture_decoder.h"
 #include "src/picture_view.h"
@@ -83,6 +85,7 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
+    if (description.announces) make_announcing(*label);
     return label;
 }
 
@@ -90,6 +93,7 @@ QWidget* make_list(const ControlDescription& description, QWidget* parent) {
     auto* list = new QComboBox(parent);
     for (const std::string_view item : description.items) list->addItem(qstring(item));
     if (description.font) list->setFont(qfont(*description.font));
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { announce_selection(*list); });
     return list;
 }
 
