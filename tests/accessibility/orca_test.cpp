@@ -5,8 +5,8 @@
 // whether or not a speech synthesiser can play it.
 
 #include <X11/keysym.h>
-#include <sys/wait.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -129,9 +129,9 @@ protected:
 
     // Presses the button through its press action on the accessibility bus.
     void press_action(const char* button) {
-        ChildProcess press(Command({SYSTEM_PYTHON3, PRESS_BUTTON, std::to_string(x().program().pid()), button},
-                                   session_environment_),
-                           ChildProcess::Descriptors{.output_file = prefs_.path() / "press.log"});
+        ChildProcess press(
+            Command({SYSTEM_PYTHON3, PRESS_BUTTON, std::to_string(x().program().pid()), button}, session_environment_),
+            ChildProcess::Descriptors{.output_file = prefs_.path() / "press.log"});
         const auto status = press.wait_for_exit(patience);
         ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
             << "the press action of " << button << " failed: " << read_file(prefs_.path() / "press.log");
@@ -173,12 +173,8 @@ TEST_F(HeardByOrca, EachListIsHeardWithItsLabelRoleAndValueOnFocusAndOnEveryChan
         std::initializer_list<real_window::XId> keys;
         Utterances heard;
     } steps[] = {
-        {{XK_Down}, {"11"}},
-        {{XK_Up}, {"10"}},
-        {{XK_9}, {"9"}},
-        {{XK_Tab}, {"Minutes combo box", "10"}},
-        {{XK_1, XK_5}, {"15"}},
-        {{XK_Down}, {"16"}},
+        {{XK_Down}, {"11"}},    {{XK_Up}, {"10"}},   {{XK_9}, {"9"}}, {{XK_Tab}, {"Minutes combo box", "10"}},
+        {{XK_1, XK_5}, {"15"}}, {{XK_Down}, {"16"}},
     };
     for (const auto& [keys, words] : steps) {
         const std::size_t since = heard().size();
