@@ -16,8 +16,8 @@
 #include "src/accessible_factory.h"
 #include "src/caption_accessible.h"
 #include "src/end_intercepted.h"
-#include "src/list_accessible.h"
 #include "src/form_window.h"
+#include "src/list_accessible.h"
 #include "src/picture_decoder.h"
 #include "src/picture_view.h"
 

@@ -34,7 +34,6 @@ private:
     QWidget* focused_control() const;
     void remark_focus(QWidget* before, QWidget* now);
 
-
     Ref<Picture> background_;
     QColor back_colour_;
     bool frame_seen_ = false;
