@@ -20,6 +20,7 @@
 
 #include "tests/real_window/real_window_fixture.h"
 #include "tests/real_window/x_session.h"
+#include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/scratch_folder.h"
 
 namespace velmora::accessibility {
@@ -27,6 +28,7 @@ namespace {
 
 using desktop_session::ChildProcess;
 using desktop_session::Command;
+using desktop_session::read_file;
 using desktop_session::ScratchFolder;
 using desktop_session::Session;
 using desktop_session::wait_until;
@@ -53,13 +55,6 @@ if orca.debug.debugFile:
 orca.settings.keyboardLayout = orca.settings.GENERAL_KEYBOARD_LAYOUT_LAPTOP
 orca.settings.enableKeyEcho = False
 )";
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // An utterance as heard: Orca ends some with a full stop and a key's name with a space.
 std::string as_heard(std::string utterance) {
