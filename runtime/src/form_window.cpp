@@ -48,10 +48,12 @@ FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client
                      [this](QWidget* before, QWidget* now) { remark_focus(before, now); });
 }
 
-// A control of this form that has the keyboard focus now, while the form is the active window.
+// A control of this form that has the keyboard focus now, while the form is the active window. A
+// control hidden while it had the focus keeps it until another takes it, but shows no mark.
 QWidget* FormWindow::focused_control() const {
     QWidget* focused = focusWidget();
-    return focused && focused->parentWidget() == this && focused->hasFocus() ? focused : nullptr;
+    return focused && focused->parentWidget() == this && focused->hasFocus() && focused->isVisible() ? focused
+                                                                                                     : nullptr;
 }
 
 void FormWindow::remark_focus(QWidget* before, QWidget* now) {
