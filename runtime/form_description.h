@@ -60,6 +60,9 @@ struct ControlDescription {
     std::string_view accessible_name = {};
     // The label that names a list for a screen reader, such as "Hours" beside the hour list.
     std::string_view labelled_by = {};
+    // A label whose every caption screen readers speak as it is written, wherever the focus is,
+    // such as the result of the calculation: the same caption written again is spoken again.
+    bool announces = false;
 };
 
 enum class Border { fixed_single };  // a title bar, and a client area of fixed size

@@ -52,7 +52,7 @@ constexpr std::array<ControlDescription, 12> controls{{
      .caption = "Minutes", .font = &label_font, .transparent = true, .tab_index = 1},
     {.name = "Answer", .kind = ControlKind::label, .left = 840, .top = 3360, .width = 5655, .height = 495,
      .font = &label_font, .alignment = Alignment::centre, .transparent = true, .tab_index = 2,
-     .accessible_name = "Answer"},
+     .accessible_name = "Answer", .announces = true},
     {.name = "Label3", .kind = ControlKind::label, .left = 120, .top = 240, .width = 6615, .height = 615,
      .caption = "Velmora", .font = &title_font, .alignment = Alignment::centre, .transparent = true,
      .tab_index = 5},

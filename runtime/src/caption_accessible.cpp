@@ -1,23 +1,80 @@
 #include "caption_accessible.h"
 
 #include <QLabel>
-#include <algorithm>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 namespace velmora::runtime {
 
-CaptionAccessible::CaptionAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+namespace {
 
-QString CaptionAccessible::caption() const { return static_cast<QLabel*>(widget())->text(); }
+constexpr const char* announcing_property = "velmora_announces";
+
+// The caption of an announcing label, as a notification inside the label's status. It has no widget
+// of its own: it stands where the label stands and goes with it.
+class CaptionNotice : public QAccessibleInterface {
+public:
+    explicit CaptionNotice(QLabel* label) : label_(label) {}
+
+    bool isValid() const override { return !label_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(label_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return label_ && t == QAccessible::Name ? label_->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QAccessibleInterface* status = parent();
+        return status ? status->rect() : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !label_ || !label_->isVisible();
+        state.offscreen = state.invisible;
+        return state;
+    }
+
+private:
+    QPointer<QLabel> label_;
+};
+
+}  // namespace
+
+CaptionAccessible::CaptionAccessible(QLabel* label)
+    : QAccessibleWidget(label, announces(*label) ? QAccessible::StatusBar : QAccessible::StaticText) {
+    if (announces(*label)) notice_ = QAccessible::registerAccessibleInterface(new CaptionNotice(label));
+}
+
+CaptionAccessible::~CaptionAccessible() {
+    if (notice_) QAccessible::deleteAccessibleInterface(notice_);
+}
+
+QLabel& CaptionAccessible::label() const { return static_cast<QLabel&>(*widget()); }
+
+QString CaptionAccessible::shown_text() const { return label().text(); }
+
+QAccessibleInterface* CaptionAccessible::notice() const { return QAccessible::accessibleInterface(notice_); }
 
 QString CaptionAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return caption();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return shown_text();
     return QAccessibleWidget::text(t);
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> CaptionAccessible::relations(
     QAccessible::Relation match) const {
     auto related = QAccessibleWidget::relations(match);
-    QWidget* named = static_cast<QLabel*>(widget())->buddy();
+    QWidget* named = label().buddy();
     if (named && (match & QAccessible::Labelled))
         related.append({QAccessible::queryAccessibleInterface(named), QAccessible::Labelled});
     return related;
@@ -28,45 +85,32 @@ void* CaptionAccessible::interface_cast(QAccessible::InterfaceType t) {
     return QAccessibleWidget::interface_cast(t);
 }
 
-// An end offset of -1 stands for the end of the text.
-QString CaptionAccessible::text(int start_offset, int end_offset) const {
-    const QString all = caption();
-    const int size = static_cast<int>(all.size());
-    const int start = std::clamp(start_offset, 0, size);
-    const int end = end_offset < 0 ? size : std::clamp(end_offset, start, size);
-    return all.mid(start, end - start);
+int CaptionAccessible::childCount() const { return notice_ ? 1 : 0; }
+
+QAccessibleInterface* CaptionAccessible::child(int index) const { return index == 0 ? notice() : nullptr; }
+
+int CaptionAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return notice_ && child == notice() ? 0 : -1;
 }
 
-int CaptionAccessible::characterCount() const { return static_cast<int>(caption().size()); }
+void make_announcing(QLabel& label) { label.setProperty(announcing_property, true); }
 
-void CaptionAccessible::selection(int, int* start_offset, int* end_offset) const {
-    *start_offset = 0;
-    *end_offset = 0;
-}
-
-int CaptionAccessible::selectionCount() const { return 0; }
-void CaptionAccessible::addSelection(int, int) {}
-void CaptionAccessible::removeSelection(int) {}
-void CaptionAccessible::setSelection(int, int, int) {}
-int CaptionAccessible::cursorPosition() const { return 0; }
-void CaptionAccessible::setCursorPosition(int) {}
-QRect CaptionAccessible::characterRect(int) const { return {}; }
-int CaptionAccessible::offsetAtPoint(const QPoint&) const { return -1; }
-void CaptionAccessible::scrollToSubstring(int, int) {}
-
-QString CaptionAccessible::attributes(int offset, int* start_offset, int* end_offset) const {
-    *start_offset = offset;
-    *end_offset = offset;
-    return {};
-}
+bool announces(const QLabel& label) { return label.property(announcing_property).toBool(); }
 
 // QLabel itself reports a new caption only as a change of its name, and only while it has no
 // name of its own. A label named for its role keeps that name while its caption changes, so the
 // new caption is reported here as what it is: the label's text replaced. Every write is reported,
-// also one that repeats the caption, so a screen-reader user hears that a press took effect.
+// also one that repeats the caption, so a screen-reader user hears that a press took effect: an
+// announcing label shows its notice anew, which screen readers speak whatever has the focus.
 void announce_caption(QLabel& label, const QString& previous) {
-    QAccessibleTextUpdateEvent event(&label, 0, previous, label.text());
-    QAccessible::updateAccessibility(&event);
+    QAccessibleTextUpdateEvent update(&label, 0, previous, label.text());
+    QAccessible::updateAccessibility(&update);
+    if (!announces(label)) return;
+    auto* status = dynamic_cast<CaptionAccessible*>(QAccessible::queryAccessibleInterface(&label));
+    if (QAccessibleInterface* notice = status ? status->notice() : nullptr) {
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 }  // namespace velmora::runtime

@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -16,6 +17,25 @@ namespace {
 // second is too short for a person to see anything missing and long enough to leave the frame alone.
 constexpr std::chrono::milliseconds first_frame_shown{100};
 
+// The focus ring: two pixels of the runtime's black, one pixel clear of the control, so that the
+// form's picture runs between the ring and the control and the ring stands against the picture on
+// both sides, whatever colours the theme gives the control. On the bright picture black stands out
+// well beyond the contrast the guidelines ask of a focus mark.
+constexpr int ring_gap = 1;
+constexpr int ring_width = 2;
+const QColor ring_colour = Qt::black;
+
+QRect ring_outer(const QWidget& control) {
+    const int reach = ring_gap + ring_width;
+    return control.geometry().adjusted(-reach, -reach, reach, reach);
+}
+
+void paint_ring(QPainter& painter, const QWidget& control) {
+    const QRect outer = ring_outer(control);
+    const QRect inner = outer.adjusted(ring_width, ring_width, -ring_width, -ring_width);
+    for (const QRect& band : QRegion(outer).subtracted(QRegion(inner))) painter.fillRect(band, ring_colour);
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client_size, Qt::WindowFlags flags)
@@ -23,6 +43,21 @@ FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client
     resize(client_size);
     // Everything is painted here, so Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    QObject::connect(qApp, &QApplication::focusChanged, this,
+                     [this](QWidget* before, QWidget* now) { remark_focus(before, now); });
+}
+
+// A control of this form that has the keyboard focus now, while the form is the active window. A
+// control hidden while it had the focus keeps it until another takes it, but shows no mark.
+QWidget* FormWindow::focused_control() const {
+    QWidget* focused = focusWidget();
+    return focused && focused->parentWidget() == this && focused->hasFocus() && focused->isVisible() ? focused
+                                                                                                     : nullptr;
+}
+
+void FormWindow::remark_focus(QWidget* before, QWidget* now) {
+    for (QWidget* control : {before, now})
+        if (control && control->parentWidget() == this) update(ring_outer(*control));
 }
 
 void FormWindow::show_centred() {
@@ -44,15 +79,7 @@ void FormWindow::centre() {
     move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
-void FormWindow::paintEvent(QPaintEvent* event) {
-    if (!frame_seen_ && frameGeometry() != geometry()) {
-        frame_seen_ = true;
-        QTimer::singleShot(0, this, [this] { centre(); });
-    }
-    if (after_first_frame_) QTimer::singleShot(first_frame_shown, this, std::exchange(after_first_frame_, nullptr));
-
-    QPainter painter(this);
-    const QRect area = event->rect();
+void FormWindow::paint_background(QPainter& painter, const QRect& area) {
     if (!background_) {
         painter.fillRect(area, back_colour_);
         return;
@@ -62,6 +89,18 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // Between the densities drawn, the next larger picture is scaled down to the screen.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     background_->draw(painter, area, ratio);
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    if (!frame_seen_ && frameGeometry() != geometry()) {
+        frame_seen_ = true;
+        QTimer::singleShot(0, this, [this] { centre(); });
+    }
+    if (after_first_frame_) QTimer::singleShot(first_frame_shown, this, std::exchange(after_first_frame_, nullptr));
+
+    QPainter painter(this);
+    paint_background(painter, event->rect());
+    if (QWidget* control = focused_control()) paint_ring(painter, *control);
 }
 
 }  // namespace velmora::runtime

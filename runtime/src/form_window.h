@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -10,7 +11,8 @@ namespace velmora::runtime {
 
 // The top-level window of a form: a client area covered by the form's picture, drawn at its own
 // size from the top-left corner, over the form's colour where the picture does not reach. The form
-// may have no picture.
+// may have no picture. The control that has the keyboard focus is marked by a ring around it, drawn
+// on the form's picture, so the mark stands out whatever the desktop's theme makes of the control.
 class FormWindow : public QWidget {
 public:
     FormWindow(Ref<Picture> background, QColor back_colour, QSize client_size, Qt::WindowFlags flags);
@@ -28,6 +30,9 @@ protected:
 
 private:
     void centre();
+    void paint_background(QPainter& painter, const QRect& area);
+    QWidget* focused_control() const;
+    void remark_focus(QWidget* before, QWidget* now);
 
     Ref<Picture> background_;
     QColor back_colour_;

@@ -6,6 +6,9 @@
 #include <QPalette>
 #include <cmath>
 
+#include "caption_accessible.h"
+#include "list_accessible.h"
+
 namespace velmora::runtime {
 
 namespace {
@@ -72,6 +75,7 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
+    if (description.announces) make_announcing(*label);
     return label;
 }
 
@@ -79,6 +83,7 @@ QWidget* make_list(const ControlDescription& description, QWidget* parent) {
     auto* list = new QComboBox(parent);
     for (const std::string_view item : description.items) list->addItem(qstring(item));
     if (description.font) list->setFont(qfont(*description.font));
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { announce_selection(*list); });
     return list;
 }
 

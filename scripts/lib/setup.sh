@@ -26,8 +26,9 @@ desktop_session_packages=(xvfb openbox)
 virtual_display_packages=("${desktop_session_packages[@]}" xdotool imagemagick)
 
 # What meeting the real window as a screen reader does needs: a desktop session, the accessibility
-# bus and its registry, a session bus to find it on, and Debian's Python bindings to drive it.
-accessibility_packages=("${desktop_session_packages[@]}" at-spi2-core dbus-daemon python3-pyatspi)
+# bus and its registry, a session bus to find it on, Debian's Python bindings to drive it, and Orca,
+# the screen reader whose speech the tests read.
+accessibility_packages=("${desktop_session_packages[@]}" at-spi2-core dbus-daemon python3-pyatspi orca)
 
 # What meeting the window on desktops set up as users set theirs up needs: the GTK theme bridge
 # for dark and high-contrast themes, and a headless Wayland compositor with XWayland and Qt's

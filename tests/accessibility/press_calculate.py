@@ -1,6 +1,6 @@
 """Meets the program over the accessibility bus as a screen reader does: listens, starts the
-program, finds its window, presses the Calculate button through its press action, and reads the
-answer that the program announces and shows. Usage: press_calculate.py PROGRAM"""
+program, finds its window and its controls, presses the Calculate button through its press action,
+and reads the answer that the program announces and shows. Usage: press_calculate.py PROGRAM"""
 
 import subprocess
 import sys
@@ -88,7 +88,12 @@ def check(program, inserted):
     if names != ["Hours", "Minutes"]:
         fail("the lists are labelled by %r" % names)
 
-    answer = only(window, pyatspi.ROLE_LABEL, "Answer")
+    # Only the two buttons that can be seen: the hidden picture stores are not on the bus at all.
+    buttons = sorted(a.name for a in descendants(window) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if buttons != ["Calculate", "Exit"]:
+        fail("the push buttons on the bus are %r" % buttons)
+
+    answer = only(window, pyatspi.ROLE_STATUS_BAR, "Answer")
     if caption(answer) != "":
         fail("the answer reads %r before any press" % caption(answer))
 

@@ -37,11 +37,16 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 XSession::XSession(const std::string& program, const std::vector<std::string>& extra_environment, ScreenSize screen)
-    : session_({.screen = screen}) {
+    : XSession(program, extra_environment, {.screen = screen}, {}) {}
+
+XSession::XSession(const std::string& program, const std::vector<std::string>& extra_environment,
+                   const desktop_session::Session::Options& options, const BeforeProgram& before_program)
+    : session_(options) {
     XSetErrorHandler(ignore_x_error);
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(connection(), &event_base, &error_base, &major, &minor))
         fail("the X server has no XTEST extension");
+    if (before_program) before_program(session_);
     start_program(program, extra_environment);
     wait_for_settled_window();
 }

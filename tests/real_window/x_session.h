@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ public:
     // The extra environment ("NAME=value") goes to the program only.
     explicit XSession(const std::string& program, const std::vector<std::string>& extra_environment = {},
                       ScreenSize screen = {});
+    // The same in a session made as asked, where whatever must run before the program (a screen
+    // reader, say) is started once the session is up.
+    using BeforeProgram = std::function<void(desktop_session::Session&)>;
+    XSession(const std::string& program, const std::vector<std::string>& extra_environment,
+             const desktop_session::Session::Options& options, const BeforeProgram& before_program);
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession() = default;

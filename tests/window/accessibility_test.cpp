@@ -1,6 +1,9 @@
 // The window as a screen reader finds it through Qt's accessibility interfaces: what each control
 // is called and what it holds, and the picture buttons pressed as a screen reader presses them.
 #include <QAccessible>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "main_window_fixture.h"
 #include "runtime/test_seam.h"
@@ -44,11 +47,23 @@ TEST_F(ScreenReader, EachPictureButtonIsAPushButtonNamedByItsWordThatTakesNoFocu
     }
 }
 
-TEST_F(ScreenReader, ThePictureStoresOfferNothingToPress) {
+// Screen readers that list a window's buttons would list the hidden stores as buttons without a
+// name; the window holds only the controls that can be seen.
+TEST_F(ScreenReader, ThePictureStoresAreNotInTheWindowAndOfferNothingToPress) {
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(window());
+    std::vector<std::string> held;
+    for (int i = 0; i < form->childCount(); ++i) {
+        ASSERT_NE(form->child(i), nullptr) << i;
+        held.push_back(form->child(i)->object()->objectName().toStdString());
+        EXPECT_EQ(form->indexOfChild(form->child(i)), i);
+    }
+    std::ranges::sort(held);
+    EXPECT_EQ(held, (std::vector<std::string>{"Answer", "CHour", "CMinutes", "Command1", "Label1", "Label2", "Label3",
+                                              "cmdExit"}));
     for (const char* store : {"Normal", "Image1", "Image2", "Image3"}) {
         QAccessibleInterface* found = accessible(store);
         ASSERT_NE(found, nullptr) << store;
-        EXPECT_TRUE(found->state().invisible) << store;
+        EXPECT_EQ(form->indexOfChild(found), -1) << store;
         EXPECT_TRUE(found->actionInterface()->actionNames().isEmpty()) << store;
     }
 }
@@ -104,22 +119,28 @@ TEST_F(ScreenReader, EachListIsLabelledByTheLabelBesideItAndReportsItsSelection)
         ASSERT_EQ(labels.size(), 1) << label;
         EXPECT_EQ(labels[0].first, found) << label;
         EXPECT_EQ(text_of(found, QAccessible::Value), "10") << list;
+        // Where a screen reader finds no selection, it reads a combo box's value from its text.
+        EXPECT_EQ(caption_of(found), "10") << list;
     }
+    list("CHour")->setCurrentIndex(8);
+    EXPECT_EQ(caption_of(accessible("CHour")), "9");
 }
 
-TEST_F(ScreenReader, EachLabelIsStaticTextThatReadsAsItsCaption) {
+// The answer is a status, which screen readers speak as it changes; the other labels are text.
+TEST_F(ScreenReader, EachLabelReadsAsItsCaption) {
     const struct {
         const char* label;
         const char* name;
         const char* caption;
-    } labels[] = {{"Label1", "Hours", "Hours"},
-                  {"Label2", "Minutes", "Minutes"},
-                  {"Label3", "Velmora", "Velmora"},
-                  {"Answer", "Answer", ""}};
-    for (const auto& [label, name, caption] : labels) {
+        QAccessible::Role role;
+    } labels[] = {{"Label1", "Hours", "Hours", QAccessible::StaticText},
+                  {"Label2", "Minutes", "Minutes", QAccessible::StaticText},
+                  {"Label3", "Velmora", "Velmora", QAccessible::StaticText},
+                  {"Answer", "Answer", "", QAccessible::StatusBar}};
+    for (const auto& [label, name, caption, role] : labels) {
         QAccessibleInterface* found = accessible(label);
         ASSERT_NE(found, nullptr) << label;
-        EXPECT_EQ(found->role(), QAccessible::StaticText) << label;
+        EXPECT_EQ(found->role(), role) << label;
         EXPECT_EQ(text_of(found, QAccessible::Name), name);
         EXPECT_EQ(caption_of(found), caption) << label;
     }
@@ -133,6 +154,12 @@ TEST_F(ScreenReader, TheAnswerReadsAsEachNewCaption) {
     click("Command1");
     EXPECT_EQ(caption_of(accessible("Answer")), "172.5 Degrees");
     EXPECT_EQ(text_of(accessible("Answer"), QAccessible::Name), "Answer");
+    // What a screen reader speaks when the answer is written: its notice, named by the caption.
+    ASSERT_EQ(accessible("Answer")->childCount(), 1);
+    QAccessibleInterface* notice = accessible("Answer")->child(0);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(text_of(notice, QAccessible::Name), "172.5 Degrees");
+    EXPECT_EQ(notice->parent(), accessible("Answer"));
 }
 
 TEST_F(ScreenReader, TheWindowIsNamedByItsTitleAndHoldsTheControls) {
