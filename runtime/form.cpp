@@ -1,11 +1,14 @@
 #include "runtime/form.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -91,6 +94,25 @@ QWidget* make_list(const ControlDescription& description, QWidget* parent) {
     for (const std::string_view item : description.items) list->addItem(qstring(item));
     if (description.font) list->setFont(qfont(*description.font));
     return list;
+}
+
+// The label's caption as shown goes to the clipboard; an empty caption copies nothing, so the
+// clipboard keeps what it held.
+void copy_on_copy_key(QLabel* label, QWidget* window) {
+    auto* shortcut = new QShortcut(QKeySequence::Copy, window);
+    QObject::connect(shortcut, &QShortcut::activated, label, [label] {
+        if (!label->text().isEmpty()) QGuiApplication::clipboard()->setText(label->text());
+    });
+}
+
+// A picture button names what it does and its key where the pointer rests on it, as desktop
+// toolbars do, and tells a screen reader the same.
+void describe_button(QWidget* view, const ControlDescription& control) {
+    const QKeySequence key = key_sequence(control.keys);
+    if (control.accessible_name.empty() || key.isEmpty()) return;
+    const QString description = qstring(control.accessible_name) + " (" + key.toString(QKeySequence::NativeText) + ")";
+    view->setToolTip(description);
+    view->setAccessibleDescription(description);
 }
 
 // Each control gets a picture object of its own, but a file that several controls show is decoded
@@ -186,6 +208,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         switch (control.kind) {
             case ControlKind::label:
                 widget = make_label(control, window);
+                if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window);
                 made = std::make_shared<Label>(control.name, widget);
                 break;
             case ControlKind::drop_down_list:
@@ -206,6 +229,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         }
         widget->setObjectName(qstring(control.name));
         if (!control.accessible_name.empty()) widget->setAccessibleName(qstring(control.accessible_name));
+        if (control.kind == ControlKind::image) describe_button(widget, control);
         widget->setGeometry(pixel_rect(control));
         if (!control.visible) widget->hide();
         if (control.tab_index >= 0 && widget->focusPolicy() != Qt::NoFocus)

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,23 @@ FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client
     resize(client_size);
     // Everything is painted here, so Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (flags & Qt::WindowCloseButtonHint) close_on_close_key();
+}
+
+// Ctrl+W closes the window as the title bar's close button does, as in the desktop's own programs.
+void FormWindow::close_on_close_key() {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+}
+
+// A window without a maximise button stays at its size. Some title bars drawn by the program itself,
+// as on Wayland desktops that leave them to it, offer to maximise every window; the request is
+// taken back at once.
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && !(windowFlags() & Qt::WindowMaximizeButtonHint))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 void FormWindow::show_centred() {

@@ -25,9 +25,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void centre();
+    void close_on_close_key();
 
     Ref<Picture> background_;
     QColor back_colour_;

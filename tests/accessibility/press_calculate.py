@@ -88,6 +88,12 @@ def check(program, inserted):
     if names != ["Hours", "Minutes"]:
         fail("the lists are labelled by %r" % names)
 
+    # The same words as the tooltip a sighted user reads on the button.
+    for name, description in (("Calculate", "Calculate (Return)"), ("Exit", "Exit (Ctrl+Q)")):
+        said = only(window, pyatspi.ROLE_PUSH_BUTTON, name).description
+        if said != description:
+            fail("the button %r is described as %r, not %r" % (name, said, description))
+
     answer = only(window, pyatspi.ROLE_LABEL, "Answer")
     if caption(answer) != "":
         fail("the answer reads %r before any press" % caption(answer))

@@ -33,9 +33,10 @@ protected:
     ChildProcess hold_on_clipboard(const std::string& text) {
         const auto file = x().scratch_folder() / "held.txt";
         std::ofstream(file) << text;
-        return ChildProcess(desktop_session::Command({"xclip", "-in", "-quiet", "-selection", "clipboard", file.string()},
-                                                     x().environment()),
-                            {});
+        return ChildProcess(
+            desktop_session::Command({"xclip", "-in", "-quiet", "-selection", "clipboard", file.string()},
+                                     x().environment()),
+            {});
     }
 
     // Waits for the answer to show; keys are handled in turn, so every key before has been handled.
