@@ -3,18 +3,12 @@
 #include <X11/keysym.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "real_window_fixture.h"
+#include "tools/desktop_session/read_file.h"
 
 namespace velmora::real_window {
 namespace {
-
-std::string read_text(const std::filesystem::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 class Clipboard : public RealWindow {
 protected:
@@ -25,8 +19,9 @@ protected:
                            {.output_file = pasted});
         const auto status = paste.wait_for_exit(default_deadline);
         if (!status) return "(xclip did not end)";
-        if (*status != 0) return "(xclip " + describe_wait_status(*status) + ": " + read_text(pasted) + ")";
-        return read_text(pasted);
+        if (*status != 0)
+            return "(xclip " + describe_wait_status(*status) + ": " + desktop_session::read_file(pasted) + ")";
+        return desktop_session::read_file(pasted);
     }
 
     // Another program holds the clipboard, as xclip does while it runs in the foreground.

@@ -12,6 +12,7 @@
 
 #include "tools/desktop_session/child_process.h"
 #include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/scratch_folder.h"
 #include "x_session.h"
 
@@ -20,12 +21,6 @@
 
 namespace velmora::real_window {
 namespace {
-
-std::string read_text(const std::filesystem::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 // Weston on no screen at all, drawing in memory; with XWayland it also offers an X display.
 class Weston {
@@ -48,9 +43,9 @@ public:
         compositor_.emplace(desktop_session::Command(arguments, environment()));
         if (!wait_until([&] { return std::filesystem::exists(folder_.path() / socket) || !compositor_->running(); }) ||
             !compositor_->running())
-            throw std::runtime_error("weston did not start:\n" + read_text(log()));
+            throw std::runtime_error("weston did not start:\n" + desktop_session::read_file(log()));
         if (with_xwayland && !wait_until([&] { return !(x_display_ = x_display_in_log()).empty(); }))
-            throw std::runtime_error("weston offered no X display:\n" + read_text(log()));
+            throw std::runtime_error("weston offered no X display:\n" + desktop_session::read_file(log()));
     }
 
     // What a program of the session is given, without the display variables.
@@ -72,10 +67,12 @@ public:
             {.output_file = file("screenshooter.log")});
         const auto status = shooter.wait_for_exit(desktop_session::default_deadline);
         if (!status || *status != 0)
-            throw std::runtime_error("weston-screenshooter failed:\n" + read_text(file("screenshooter.log")));
+            throw std::runtime_error("weston-screenshooter failed:\n" +
+                                     desktop_session::read_file(file("screenshooter.log")));
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             if (entry.path().extension() == ".png") return load_png(entry.path().string());
-        throw std::runtime_error("weston-screenshooter saved no picture:\n" + read_text(file("screenshooter.log")));
+        throw std::runtime_error("weston-screenshooter saved no picture:\n" +
+                                 desktop_session::read_file(file("screenshooter.log")));
     }
 
 private:
@@ -83,7 +80,7 @@ private:
 
     std::string x_display_in_log() const {
         std::smatch found;
-        const std::string text = read_text(log());
+        const std::string text = desktop_session::read_file(log());
         static const std::regex listening("xserver listening on display (:[0-9]+)");
         return std::regex_search(text, found, listening) ? found[1].str() : std::string();
     }
@@ -134,11 +131,11 @@ TEST(WaylandSession, WithXWaylandOfferedTooTheWindowIsNativeAndDrawnForTheScreen
                                                      "DISPLAY=" + weston.x_display(), "WAYLAND_DEBUG=client"})),
         {.output_file = weston.file("program.log")});
     const auto said = [&](const char* pattern) {
-        return std::regex_search(read_text(weston.file("program.log")), std::regex(pattern));
+        return std::regex_search(desktop_session::read_file(weston.file("program.log")), std::regex(pattern));
     };
     ASSERT_TRUE(wait_until([&] { return !program.running() || said(R"(wl_surface@\d+\.attach\(wl_buffer)"); }))
         << "the window was never drawn on Wayland";
-    ASSERT_TRUE(program.running()) << "the program ended:\n" << read_text(weston.file("program.log"));
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
 
     // The glow of the background drawn for twice the density, clear of every control, shows on the
     // screen pixel for pixel; the standard picture enlarged would show none of it.
@@ -159,7 +156,7 @@ TEST(WaylandSession, WithXWaylandOfferedTooTheWindowIsNativeAndDrawnForTheScreen
     EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_app_id\("example\.velmora\.velmora"\))"))
         << "the window is not known by the desktop entry's name";
     EXPECT_TRUE(said(R"(wl_surface@\d+\.set_buffer_scale\(2\))")) << "the window is not drawn at twice the density";
-    std::istringstream lines(read_text(weston.file("program.log")));
+    std::istringstream lines(desktop_session::read_file(weston.file("program.log")));
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(line.starts_with("[")) << "the program wrote: " << line;
 }
@@ -171,17 +168,17 @@ TEST(WaylandSession, WithoutXTheWindowOpensNativelyAtItsFixedSize) {
                                                                       "WAYLAND_DEBUG=client"})),
                          {.output_file = weston.file("program.log")});
     const auto said = [&](const char* pattern) {
-        return std::regex_search(read_text(weston.file("program.log")), std::regex(pattern));
+        return std::regex_search(desktop_session::read_file(weston.file("program.log")), std::regex(pattern));
     };
     EXPECT_TRUE(wait_until([&] { return !program.running() || said(R"(wl_surface@\d+\.attach\(wl_buffer)"); }))
         << "the window was never drawn";
-    ASSERT_TRUE(program.running()) << "the program ended:\n" << read_text(weston.file("program.log"));
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
     program.stop();
 
     EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_title\("Velmora)"));
     EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_min_size\(489, 343\))"));
     EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_max_size\(489, 343\))"));
-    std::istringstream lines(read_text(weston.file("program.log")));
+    std::istringstream lines(desktop_session::read_file(weston.file("program.log")));
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(line.starts_with("[")) << "the program wrote: " << line;
 }
