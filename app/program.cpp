@@ -6,7 +6,11 @@
 namespace velmora::app {
 
 runtime::Program program() {
-    return {.command = "velmora", .title = "Velmora", .form = window::main_form, .bindings = solver::main_bindings()};
+    return {.command = "velmora",
+            .title = "Velmora",
+            .form = window::main_form,
+            .bindings = solver::main_bindings(),
+            .desktop_entry = "example.velmora.velmora"};
 }
 
 }  // namespace velmora::app

@@ -1,8 +1,11 @@
 #include "runtime/form.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QShortcut>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -20,6 +23,25 @@
 namespace velmora::runtime {
 
 namespace {
+
+// The label's caption as shown goes to the clipboard; an empty caption copies nothing, so the
+// clipboard keeps what it held.
+void copy_on_copy_key(QLabel* label, QWidget* window) {
+    auto* shortcut = new QShortcut(QKeySequence::Copy, window);
+    QObject::connect(shortcut, &QShortcut::activated, label, [label] {
+        if (!label->text().isEmpty()) QGuiApplication::clipboard()->setText(label->text());
+    });
+}
+
+// A picture button names what it does and its key where the pointer rests on it, as desktop
+// toolbars do, and tells a screen reader the same.
+void describe_button(QWidget* view, const ControlDescription& control) {
+    const QKeySequence key = key_sequence(control.keys);
+    if (control.accessible_name.empty() || key.isEmpty()) return;
+    const QString description = qstring(control.accessible_name) + " (" + key.toString(QKeySequence::NativeText) + ")";
+    view->setToolTip(description);
+    view->setAccessibleDescription(description);
+}
 
 // The window system takes every size at once. Each file is read by the reader for its format, so
 // that no image plugin is tried on it.
@@ -88,6 +110,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         switch (control.kind) {
             case ControlKind::label:
                 widget = make_label(control, window);
+                if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window);
                 made = std::make_shared<Label>(control.name, widget);
                 break;
             case ControlKind::drop_down_list:
@@ -108,6 +131,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         }
         widget->setObjectName(qstring(control.name));
         if (!control.accessible_name.empty()) widget->setAccessibleName(qstring(control.accessible_name));
+        if (control.kind == ControlKind::image) describe_button(widget, control);
         widget->setGeometry(pixel_rect(control));
         if (!control.visible) widget->hide();
         if (control.tab_index >= 0 && widget->focusPolicy() != Qt::NoFocus)

@@ -55,6 +55,9 @@ struct ControlDescription {
     std::span<const std::string_view> items = {};
     PictureFiles picture = {};           // the embedded picture's resource paths
     ButtonKeys keys = ButtonKeys::none;  // of a shown image control
+    // A label whose caption the copy key (Ctrl+C) puts on the clipboard, wherever the focus is in
+    // its window; while the caption is empty the key leaves the clipboard alone.
+    bool copied_by_copy_key = false;
     // What a screen reader calls the control: the word on a picture button, the caption of the
     // label beside a list, the role of a label whose caption changes. None: Qt's own choice.
     std::string_view accessible_name = {};

@@ -15,6 +15,9 @@ struct Program {
     std::string_view title;    // its name as people read it, on its message boxes
     const FormDescription& form;
     std::span<const Binding> bindings;
+    // The name of its desktop entry without ".desktop", by which Wayland desktops know its windows
+    // (as X desktops know them by the command); none: Qt's own choice.
+    std::string_view desktop_entry = {};
 };
 
 }  // namespace velmora::runtime

@@ -34,6 +34,9 @@ std::unique_ptr<QApplication> make_application(const Program& program) {
     }();
     static int count = static_cast<int>(words.size());
     const DisplayFailureGuard guard(program.command);
+    if (!program.desktop_entry.empty())
+        QGuiApplication::setDesktopFileName(
+            QString::fromUtf8(program.desktop_entry.data(), static_cast<qsizetype>(program.desktop_entry.size())));
     return std::make_unique<QApplication>(count, arguments.data());
 }
 

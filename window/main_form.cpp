@@ -52,7 +52,7 @@ constexpr std::array<ControlDescription, 12> controls{{
      .caption = "Minutes", .font = &label_font, .transparent = true, .tab_index = 1},
     {.name = "Answer", .kind = ControlKind::label, .left = 840, .top = 3360, .width = 5655, .height = 495,
      .font = &label_font, .alignment = Alignment::centre, .transparent = true, .tab_index = 2,
-     .accessible_name = "Answer", .announces = true},
+     .copied_by_copy_key = true, .accessible_name = "Answer", .announces = true},
     {.name = "Label3", .kind = ControlKind::label, .left = 120, .top = 240, .width = 6615, .height = 615,
      .caption = "Velmora", .font = &title_font, .alignment = Alignment::centre, .transparent = true,
      .tab_index = 5},
@@ -110,7 +110,19 @@ constexpr bool images_fit_their_pictures() {
     return true;
 }
 
+// The copy key copies one text, a label's caption.
+constexpr bool one_label_is_copied() {
+    int copied = 0;
+    for (const auto& control : controls)
+        if (control.copied_by_copy_key) {
+            if (control.kind != ControlKind::label) return false;
+            ++copied;
+        }
+    return copied <= 1;
+}
+
 static_assert(names_are_unique(), "two controls share a name");
+static_assert(one_label_is_copied(), "the copy key copies more than one control, or one that is not a label");
 static_assert(tab_positions_are_unique(), "two controls share a tab position");
 static_assert(on_whole_pixels(), "a control does not stand on whole pixels");
 static_assert(images_fit_their_pictures(), "an image control is not the size of its picture");

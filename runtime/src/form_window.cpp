@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -45,6 +46,7 @@ FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client
     setAttribute(Qt::WA_OpaquePaintEvent);
     QObject::connect(qApp, &QApplication::focusChanged, this,
                      [this](QWidget* before, QWidget* now) { remark_focus(before, now); });
+    if (flags & Qt::WindowCloseButtonHint) close_on_close_key();
 }
 
 // A control of this form that has the keyboard focus now, while the form is the active window. A
@@ -58,6 +60,22 @@ QWidget* FormWindow::focused_control() const {
 void FormWindow::remark_focus(QWidget* before, QWidget* now) {
     for (QWidget* control : {before, now})
         if (control && control->parentWidget() == this) update(ring_outer(*control));
+}
+
+// Ctrl+W closes the window as the title bar's close button does, as in the desktop's own programs.
+void FormWindow::close_on_close_key() {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+}
+
+// A window without a maximise button stays at its size. Some title bars drawn by the program itself,
+// as on Wayland desktops that leave them to it, offer to maximise every window; the request is
+// taken back at once.
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && !(windowFlags() & Qt::WindowMaximizeButtonHint))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 void FormWindow::show_centred() {

@@ -27,12 +27,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void centre();
     void paint_background(QPainter& painter, const QRect& area);
     QWidget* focused_control() const;
     void remark_focus(QWidget* before, QWidget* now);
+    void close_on_close_key();
 
     Ref<Picture> background_;
     QColor back_colour_;

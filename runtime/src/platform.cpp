@@ -62,10 +62,12 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
+// Where X is offered beside Wayland, X is the way back for a machine without Qt's Wayland platform.
 std::vector<std::string> platform_arguments() {
     if (!variable("QT_QPA_PLATFORM").empty()) return {};
+    if (!variable("WAYLAND_DISPLAY").empty())
+        return {"-platform", variable("DISPLAY").empty() ? "wayland" : "wayland;xcb"};
     if (!variable("DISPLAY").empty()) return {"-platform", "xcb"};
-    if (!variable("WAYLAND_DISPLAY").empty()) return {"-platform", "wayland"};
     return {};
 }
 

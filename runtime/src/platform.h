@@ -6,9 +6,10 @@
 
 namespace velmora::runtime {
 
-// The arguments that put the window on the platform of the user's session: on X wherever the
-// session offers X, so the window is placed and framed by the desktop, and natively on a session
-// that offers Wayland alone. A platform the user names in QT_QPA_PLATFORM is left to Qt.
+// The arguments that put the window on the platform of the user's session: natively on Wayland
+// wherever the session offers Wayland, also beside X, so that a scaled screen gets the pictures
+// drawn for its density; on X in a session of X alone. A platform the user names in
+// QT_QPA_PLATFORM is left to Qt.
 std::vector<std::string> platform_arguments();
 
 // Makes a failure to open a display end the program with a line that says what is missing, begun

@@ -31,9 +31,9 @@ virtual_display_packages=("${desktop_session_packages[@]}" xdotool imagemagick)
 accessibility_packages=("${desktop_session_packages[@]}" at-spi2-core dbus-daemon python3-pyatspi orca)
 
 # What meeting the window on desktops set up as users set theirs up needs: the GTK theme bridge
-# for dark and high-contrast themes, and a headless Wayland compositor with XWayland and Qt's
-# Wayland platform for Wayland sessions.
-desktop_packages=(qt6-gtk-platformtheme weston xwayland qt6-wayland)
+# for dark and high-contrast themes, a headless Wayland compositor with XWayland and Qt's
+# Wayland platform for Wayland sessions, and a clipboard tool to paste what the window copies.
+desktop_packages=(qt6-gtk-platformtheme weston xwayland qt6-wayland xclip)
 
 # What building the Debian package and its test need: the dependency lookup (dpkg-shlibdeps reads
 # the executable through file), Debian's and the desktop's checkers, the catalogue builder, git for

@@ -93,6 +93,12 @@ def check(program, inserted):
     if buttons != ["Calculate", "Exit"]:
         fail("the push buttons on the bus are %r" % buttons)
 
+    # The same words as the tooltip a sighted user reads on the button.
+    for name, description in (("Calculate", "Calculate (Return)"), ("Exit", "Exit (Ctrl+Q)")):
+        said = only(window, pyatspi.ROLE_PUSH_BUTTON, name).description
+        if said != description:
+            fail("the button %r is described as %r, not %r" % (name, said, description))
+
     answer = only(window, pyatspi.ROLE_STATUS_BAR, "Answer")
     if caption(answer) != "":
         fail("the answer reads %r before any press" % caption(answer))

@@ -48,7 +48,7 @@ echo "$deb"
 echo "== what it holds"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
-for file in usr/bin/velmora usr/share/applications/velmora.desktop usr/share/icons/hicolor/scalable/apps/velmora.svg \
+for file in usr/bin/velmora usr/share/applications/example.velmora.velmora.desktop usr/share/icons/hicolor/scalable/apps/velmora.svg \
   usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/velmora.png \
   usr/share/metainfo/example.velmora.velmora.metainfo.xml usr/share/man/man1/velmora.1.gz \
   usr/share/doc/velmora/copyright usr/share/doc/velmora/changelog.Debian.gz; do
@@ -81,7 +81,7 @@ echo "every file dated $expected"
 # ---- end of the reproducibility check
 
 echo "== desktop-file-validate"
-report=$(desktop-file-validate "$root/usr/share/applications/velmora.desktop" 2>&1)
+report=$(desktop-file-validate "$root/usr/share/applications/example.velmora.velmora.desktop" 2>&1)
 [ -z "$report" ] || { echo "$report"; fail "desktop-file-validate"; }
 
 echo "== appstreamcli validate-tree"
@@ -123,7 +123,7 @@ poll window_up || fail "no window of velmora showed"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 [ "$geometry" = 489x343 ] || fail "the window's client area is $geometry, not 489x343"
 # Docks match the window to its desktop entry by the window's class.
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/velmora.desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/example.velmora.velmora.desktop")
 xdotool search --class "^$wm_class\$" 2>/dev/null | grep -qx "$window" ||
   fail "the window's class is not the desktop entry's StartupWMClass, \"$wm_class\""
 

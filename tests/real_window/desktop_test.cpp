@@ -183,5 +183,13 @@ TEST(SmallScreen, TheTitleBarStaysOnTheScreen) {
     EXPECT_EQ(client.y - extents->top, 0);
 }
 
+// Wayland comes first where it is offered beside X; where it cannot be had (no compositor behind the
+// name, or no Qt Wayland platform installed), X is the way back.
+TEST(WaylandOutOfReach, TheWindowOpensOnXInstead) {
+    XSession x(VELMORA_PROGRAM, {"WAYLAND_DISPLAY=velmora-nowhere"});
+    EXPECT_EQ(x.client_area().width, layout::client_width);
+    EXPECT_EQ(x.client_area().height, layout::client_height);
+}
+
 }  // namespace
 }  // namespace velmora::real_window

@@ -32,6 +32,8 @@ const Close closes[] = {
      }},
     // The window manager's own key for closing the active window.
     {"AltF4", [](XSession& x) { x.tap_key(XK_F4, {XK_Alt_L}); }},
+    // The program's own key for closing its window.
+    {"CtrlW", [](XSession& x) { x.tap_key(XK_w, {XK_Control_L}); }},
 };
 
 class ClosingTheWindow : public RealWindow, public testing::WithParamInterface<Close> {};

@@ -87,5 +87,29 @@ TEST_P(PictureButtonLetGoOff, SinksAndRisesButMakesNoClick) {
 INSTANTIATE_TEST_SUITE_P(, PictureButtonLetGoOff, testing::ValuesIn(releases_off),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The pointer resting on a button shows its tooltip, a line of text; "Calculate (Return)" is the
+// longer of the two, so its tooltip is the wider.
+class PictureButtonTooltip : public RealWindow {
+protected:
+    std::optional<Rect> tooltip_of(const PictureButton& button) {
+        x().move_pointer(button.face.centre());
+        std::optional<Rect> shown;
+        wait_until([&] { return (shown = x().tooltip()).has_value(); });
+        return shown;
+    }
+};
+
+TEST_F(PictureButtonTooltip, ShowsATextOnEachButtonTheLongerOnCalculate) {
+    const auto calculate = tooltip_of(calculate_button);
+    ASSERT_TRUE(calculate) << "no tooltip showed on Calculate";
+    EXPECT_GT(ink_in(x().screenshot().region(*calculate)).pixels, 100) << "the tooltip on Calculate shows no text";
+    x().move_pointer({10, 10});
+    ASSERT_TRUE(wait_until([&] { return !x().tooltip(); })) << "the tooltip stayed off the buttons";
+    const auto exit = tooltip_of(exit_button);
+    ASSERT_TRUE(exit) << "no tooltip showed on Exit";
+    EXPECT_GT(ink_in(x().screenshot().region(*exit)).pixels, 100) << "the tooltip on Exit shows no text";
+    EXPECT_GT(calculate->width, exit->width + 20);
+}
+
 }  // namespace
 }  // namespace velmora::real_window

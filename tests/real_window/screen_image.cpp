@@ -1,5 +1,7 @@
 #include "screen_image.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstddef>
@@ -116,6 +118,21 @@ Image load_jpeg(const std::string& path) {
     if (!decode_jpeg(file.get(), pixels, line, width, height, decoding))
         throw std::runtime_error("cannot decode " + path + ": " + decoding.message);
     return {width, height, std::move(pixels)};
+}
+
+Image load_png(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) throw std::runtime_error("cannot open " + path);
+    png.format = PNG_FORMAT_RGB;
+    std::vector<Rgb> pixels(static_cast<std::size_t>(png.width) * png.height);
+    static_assert(sizeof(Rgb) == 3);
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        const std::string message = png.message;
+        png_image_free(&png);
+        throw std::runtime_error("cannot decode " + path + ": " + message);
+    }
+    return {static_cast<int>(png.width), static_cast<int>(png.height), std::move(pixels)};
 }
 
 void save_ppm(const Image& image, const std::string& path) {

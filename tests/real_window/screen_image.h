@@ -57,6 +57,7 @@ private:
 int count_differing(const Image& a, const Image& b, int tolerance);
 
 Image load_jpeg(const std::string& path);
+Image load_png(const std::string& path);  // its colours, without its transparency
 void save_ppm(const Image& image, const std::string& path);
 
 }  // namespace velmora::real_window

@@ -1,5 +1,5 @@
-// The program in a Wayland session, on a headless Weston of its own: on X where the session offers
-// XWayland beside it, natively where it offers Wayland alone; silent either way.
+// The program in a Wayland session, on a headless Weston of its own: natively, also where the session
+// offers XWayland beside it, and drawn for the screen's density; silent either way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,13 +27,17 @@ class Weston {
 public:
     static constexpr const char* socket = "velmora-weston";
 
-    explicit Weston(bool with_xwayland) {
+    // At a scale of 2 the screen has twice the pixels each way, as a dense screen scaled 2x does. The
+    // debug protocol lets a client take a picture of the screen.
+    explicit Weston(bool with_xwayland, int scale = 1) {
         std::vector<std::string> arguments{"weston",
                                            "--backend=headless-backend.so",
                                            "--use-pixman",
                                            std::string("--socket=") + socket,
                                            "--width=1024",
                                            "--height=768",
+                                           "--scale=" + std::to_string(scale),
+                                           "--debug",
                                            "--log=" + log().string()};
         if (with_xwayland) arguments.emplace_back("--xwayland");
         compositor_.emplace(desktop_session::Command(arguments, environment()));
@@ -51,6 +55,25 @@ public:
     }
     const std::string& x_display() const { return x_display_; }
     std::filesystem::path file(const char* name) const { return folder_.path() / name; }
+
+    // The screen in its own pixels, as Weston's screenshot client saves it in the folder it is run in.
+    Image screenshot() const {
+        const auto folder = folder_.path() / "screenshot";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        ChildProcess shooter(
+            desktop_session::Command({"sh", "-c", "cd \"$1\" && exec weston-screenshooter", "sh", folder.string()},
+                                     environment({std::string("WAYLAND_DISPLAY=") + socket})),
+            {.output_file = file("screenshooter.log")});
+        const auto status = shooter.wait_for_exit(desktop_session::default_deadline);
+        if (!status || *status != 0)
+            throw std::runtime_error("weston-screenshooter failed:\n" +
+                                     desktop_session::read_file(file("screenshooter.log")));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".png") return load_png(entry.path().string());
+        throw std::runtime_error("weston-screenshooter saved no picture:\n" +
+                                 desktop_session::read_file(file("screenshooter.log")));
+    }
 
 private:
     std::filesystem::path log() const { return folder_.path() / "weston.log"; }
@@ -83,24 +106,61 @@ bool shows_window_titled(Display* display, Window window, const std::string& tit
     return found;
 }
 
-TEST(WaylandSession, WithXWaylandTheWindowOpensOnXAndNothingIsPrinted) {
-    const Weston weston(true);
-    ChildProcess program(desktop_session::Command({VELMORA_PROGRAM},
-                                                  weston.environment({std::string("WAYLAND_DISPLAY=") + Weston::socket,
-                                                                      "DISPLAY=" + weston.x_display()})),
-                         {.output_file = weston.file("program.log")});
+// Where the part of the picture lies on the screen, unscaled: each of its pixels within a step of
+// the screen's, as another decoding of the same file gives.
+std::optional<Point> find_unscaled(const Image& screen, const Image& part) {
+    const auto matches_at = [&](int left, int top, int rows) {
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (colour_distance(screen.at(left + x, top + y), part.at(x, y)) > 1) return false;
+        return true;
+    };
+    for (int top = 0; top + part.height() <= screen.height(); ++top)
+        for (int left = 0; left + part.width() <= screen.width(); ++left)
+            if (matches_at(left, top, 1) && matches_at(left, top, part.height())) return Point{left, top};
+    return std::nullopt;
+}
+
+// GNOME and KDE sessions offer X beside Wayland. Qt's Wayland client reports what it says to the
+// compositor when asked; nothing else may show.
+TEST(WaylandSession, WithXWaylandOfferedTooTheWindowIsNativeAndDrawnForTheScreensDensity) {
+    const Weston weston(true, 2);
+    ChildProcess program(
+        desktop_session::Command({VELMORA_PROGRAM},
+                                 weston.environment({std::string("WAYLAND_DISPLAY=") + Weston::socket,
+                                                     "DISPLAY=" + weston.x_display(), "WAYLAND_DEBUG=client"})),
+        {.output_file = weston.file("program.log")});
+    const auto said = [&](const char* pattern) {
+        return std::regex_search(desktop_session::read_file(weston.file("program.log")), std::regex(pattern));
+    };
+    ASSERT_TRUE(wait_until([&] { return !program.running() || said(R"(wl_surface@\d+\.attach\(wl_buffer)"); }))
+        << "the window was never drawn on Wayland";
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
+
+    // The glow of the background drawn for twice the density, clear of every control, shows on the
+    // screen pixel for pixel; the standard picture enlarged would show none of it.
+    const Image glow = load_jpeg(VELMORA_BACKGROUND_2X).region({560, 470, 100, 100});
+    std::optional<Point> found;
+    Image screen;
+    EXPECT_TRUE(wait_until([&] { return (found = find_unscaled(screen = weston.screenshot(), glow)).has_value(); }))
+        << "the background drawn for twice the density does not show on the screen";
+    if (!found) save_ppm(screen, std::filesystem::absolute("WaylandSession.scaled.ppm").string());
 
     const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(weston.x_display().c_str()), XCloseDisplay);
     ASSERT_TRUE(display) << "cannot open XWayland's display " << weston.x_display();
-    EXPECT_TRUE(wait_until([&] {
-        return !program.running() || shows_window_titled(display.get(), DefaultRootWindow(display.get()), "Velmora");
-    })) << "no window of the program on X";
-    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
+    EXPECT_FALSE(shows_window_titled(display.get(), DefaultRootWindow(display.get()), "Velmora"))
+        << "a window of the program shows on X";
     program.stop();
-    EXPECT_EQ(desktop_session::read_file(weston.file("program.log")), "");
+
+    EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_title\("Velmora)")) << "the title bar does not name the program";
+    EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_app_id\("example\.velmora\.velmora"\))"))
+        << "the window is not known by the desktop entry's name";
+    EXPECT_TRUE(said(R"(wl_surface@\d+\.set_buffer_scale\(2\))")) << "the window is not drawn at twice the density";
+    std::istringstream lines(desktop_session::read_file(weston.file("program.log")));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.starts_with("[")) << "the program wrote: " << line;
 }
 
-// Qt's Wayland client reports what it says to the compositor when asked; nothing else may show.
 TEST(WaylandSession, WithoutXTheWindowOpensNativelyAtItsFixedSize) {
     const Weston weston(false);
     ChildProcess program(desktop_session::Command({VELMORA_PROGRAM},

@@ -191,6 +191,25 @@ SizeHints XSession::normal_hints() const {
     return result;
 }
 
+std::optional<Rect> XSession::tooltip() const {
+    Display* display = connection();
+    const Atom tooltip_type = atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return std::nullopt;
+    std::optional<Rect> found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        const auto types = property_longs(display, children[i], atom("_NET_WM_WINDOW_TYPE"), XA_ATOM);
+        if (std::ranges::find(types, static_cast<long>(tooltip_type)) != types.end())
+            found = Rect{attributes.x, attributes.y, attributes.width, attributes.height};
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 Image XSession::screenshot() const {
     Display* display = connection();
     const Rect whole = screen();

@@ -57,6 +57,11 @@ public:
     ChildProcess& program() { return *program_; }
     std::string program_output() const;  // what it wrote to standard output and error
 
+    // For another program of the same session, such as a clipboard tool: its environment, and a
+    // folder that ends with the session.
+    std::vector<std::string> environment() const { return session_.environment(); }
+    const std::filesystem::path& scratch_folder() const { return session_.runtime_directory(); }
+
     Rect screen() const;
     Rect client_area() const;  // where the window's client area lies on the screen
     std::optional<FrameExtents> frame_extents() const;
@@ -64,6 +69,9 @@ public:
     std::vector<std::string> property_atoms(const char* name) const;  // atom names, of the program's window
     bool has_property(const char* name) const;                        // of any type, on the program's window
     SizeHints normal_hints() const;
+
+    // Where a tooltip shows on the screen, if one does: a window of that type above all others.
+    std::optional<Rect> tooltip() const;
 
     Image screenshot() const;         // the whole screen
     Image client_screenshot() const;  // the part of the client area that shows on the screen

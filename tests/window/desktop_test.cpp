@@ -1,7 +1,8 @@
-// The window as users set up their desktops: a dark palette, and the keyboard alone.
+// The window as users set up their desktops: a dark palette, the keyboard alone, the clipboard.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QPalette>
 #include <QTest>
 
@@ -154,6 +155,59 @@ TEST_F(Desktop, ScreenReadersLearnTheKeysOfThePictureButtons) {
         const auto action = QAccessibleActionInterface::pressAction();
         EXPECT_EQ(button->actionInterface()->keyBindingsForAction(action), QStringList{key}) << name;
     }
+}
+
+// Quarter past nine: the hour list stands one below ten, the minute list five above ten.
+void choose_a_quarter_past_nine(QComboBox* hours, QComboBox* minutes) {
+    hours->setCurrentIndex(8);
+    minutes->setCurrentIndex(15);
+}
+
+class CopyKey : public Desktop, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CopyKey, PutsTheAnswerAsShownOnTheClipboard) {
+    choose_a_quarter_past_nine(list("CHour"), list("CMinutes"));
+    click("Command1");
+    ASSERT_EQ(answer(), "172.5 Degrees");
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    list(GetParam())->setFocus();
+    QTest::keyClick(list(GetParam()), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "172.5 Degrees");
+    EXPECT_EQ(list("CHour")->currentText().toStdString(), "9") << "the key reached the list";
+    EXPECT_EQ(list("CMinutes")->currentText().toStdString(), "15") << "the key reached the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusOn, CopyKey, testing::Values("CHour", "CMinutes"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(Desktop, TheCopyKeyWithNoAnswerYetLeavesTheClipboardAlone) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    QTest::keyClick(list("CHour"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "held before");
+    EXPECT_EQ(answer(), "");
+}
+
+// What the pointer resting on a picture button shows, and what a screen reader hears of it.
+TEST_F(Desktop, EachPictureButtonNamesWhatItDoesAndItsKeyInItsTooltipAndDescription) {
+    const std::pair<const char*, const char*> buttons[] = {{"Command1", "Calculate (Return)"},
+                                                           {"cmdExit", "Exit (Ctrl+Q)"}};
+    for (const auto& [name, text] : buttons) {
+        EXPECT_EQ(widget(name)->toolTip().toStdString(), text) << name;
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(QAccessible::Description).toStdString(), text) << name;
+    }
+    for (const char* store : {"Normal", "Image1", "Image2", "Image3"})
+        EXPECT_TRUE(widget(store)->toolTip().isEmpty()) << store << " is a hidden store, yet has a tooltip";
+}
+
+// A title bar that the program draws itself, as on some Wayland desktops, offers to maximise it.
+TEST_F(Desktop, AskedToMaximiseTheWindowKeepsItsSize) {
+    const QSize size = window()->size();
+    window()->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window()->isMaximized());
+    EXPECT_EQ(window()->size(), size);
 }
 
 }  // namespace
