@@ -34,7 +34,10 @@ std::unique_ptr<QApplication> make_application(const Program& program) {
     }();
     static int count = static_cast<int>(words.size());
     const DisplayFailureGuard guard(program.command);
-    return std::make_unique<QApplication>(count, arguments.data());
+    guard.require_file_descriptors();
+    auto application = std::make_unique<QApplication>(count, arguments.data());
+    guard.require_screen_to_draw_on();
+    return application;
 }
 
 int run(const Program& program) {

@@ -36,17 +36,22 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 XSession::XSession(const std::string& program, const std::vector<std::string>& extra_environment, ScreenSize screen)
+    : XSession(std::vector<std::string>{program}, extra_environment, screen) {}
+
+XSession::XSession(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment,
+                   ScreenSize screen)
     : session_({.screen = screen}) {
     XSetErrorHandler(ignore_x_error);
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(connection(), &event_base, &error_base, &major, &minor))
         fail("the X server has no XTEST extension");
-    start_program(program, extra_environment);
+    start_program(command, extra_environment);
     wait_for_settled_window();
 }
 
-void XSession::start_program(const std::string& program, const std::vector<std::string>& extra_environment) {
-    program_.emplace(desktop_session::Command({program}, session_.environment(extra_environment)),
+void XSession::start_program(const std::vector<std::string>& command,
+                             const std::vector<std::string>& extra_environment) {
+    program_.emplace(desktop_session::Command(command, session_.environment(extra_environment)),
                      ChildProcess::Descriptors{.output_file = program_log()});
 }
 

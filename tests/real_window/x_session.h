@@ -44,6 +44,9 @@ public:
     // The extra environment ("NAME=value") goes to the program only.
     explicit XSession(const std::string& program, const std::vector<std::string>& extra_environment = {},
                       ScreenSize screen = {});
+    // The program started by a command (such as prlimit) that becomes it, keeping its process.
+    XSession(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment,
+             ScreenSize screen = {});
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession() = default;
@@ -76,7 +79,7 @@ public:
     XId atom(const char* name) const;
 
 private:
-    void start_program(const std::string& program, const std::vector<std::string>& extra_environment);
+    void start_program(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment);
     std::optional<XId> find_program_window() const;
     void wait_for_settled_window();
     std::string describe_screen();
