@@ -149,11 +149,12 @@ DisplayFailureGuard::~DisplayFailureGuard() {
 void DisplayFailureGuard::require_file_descriptors() const {
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= descriptors_needed) return;
+    const rlim_t allowed = limit.rlim_cur;
     if (limit.rlim_max >= descriptors_needed) {
         limit.rlim_cur = descriptors_needed;
         if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
     }
-    refuse("cannot start: it may open only " + std::to_string(limit.rlim_cur) + " files at once, and needs " +
+    refuse("cannot start: it may open only " + std::to_string(allowed) + " files at once, and needs " +
            std::to_string(descriptors_needed) + " (see ulimit -n).");
 }
 
