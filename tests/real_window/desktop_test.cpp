@@ -1,20 +1,9 @@
 // The real window on desktops set up the way users set theirs up: dark and high-contrast themes, the
 // keyboard alone, a small screen.
 #include <X11/keysym.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "real_window_fixture.h"
 #include "tests/support/contrast.h"
-#include "tools/desktop_session/environment.h"
-#include "tools/desktop_session/scratch_folder.h"
-
-// Last: its macros (None, Bool, ...) clash with the test framework's names.
-#include <X11/Xlib.h>
 
 namespace velmora::real_window {
 namespace {
