@@ -74,7 +74,7 @@ int run() {
 
     BareWindow window;
     window.setFixedSize(489, 343);
-    window.setWindowTitle(QStringLiteral("Velmora - by the Velmora developers - www.velmora.example"));
+    window.setWindowTitle(QStringLiteral("Velmora - by the Velmora team - velmora.example"));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(1, 0, 66));
     window.setPalette(palette);

@@ -17,12 +17,15 @@ std::unexpected<FailedCall> Control::failure(Operation operation, Status status)
     return std::unexpected(FailedCall{name_, interface_, operation, status});
 }
 
-bool Control::made_to_fail(Operation operation) const { return test_seam::fails(name_, operation); }
+std::optional<std::unexpected<FailedCall>> Control::injected_failure(Operation operation) const {
+    if (!test_seam::fails(name_, operation)) return std::nullopt;
+    return failure(operation, Status::injected_failure);
+}
 
 Label::Label(std::string_view name, QWidget* widget) : Control(name, Interface::label, widget) {}
 
 Result<void> Label::set_caption(const Text& caption) {
-    if (made_to_fail(Operation::set_caption)) return failure(Operation::set_caption, Status::injected_failure);
+    if (auto injected = injected_failure(Operation::set_caption)) return *injected;
     auto* label = static_cast<QLabel*>(widget());
     const QString previous = label->text();
     label->setText(QString::fromStdString(caption.str()));
@@ -33,13 +36,13 @@ Result<void> Label::set_caption(const Text& caption) {
 DropDownList::DropDownList(std::string_view name, QWidget* widget) : Control(name, Interface::drop_down_list, widget) {}
 
 Result<std::int16_t> DropDownList::list_index() const {
-    if (made_to_fail(Operation::get_list_index)) return failure(Operation::get_list_index, Status::injected_failure);
+    if (auto injected = injected_failure(Operation::get_list_index)) return *injected;
     // A list holds far fewer items than a 16-bit position can count, as its description fixes them.
     return static_cast<std::int16_t>(static_cast<QComboBox*>(widget())->currentIndex());
 }
 
 Result<void> DropDownList::set_list_index(std::int16_t index) {
-    if (made_to_fail(Operation::set_list_index)) return failure(Operation::set_list_index, Status::injected_failure);
+    if (auto injected = injected_failure(Operation::set_list_index)) return *injected;
     auto* list = static_cast<QComboBox*>(widget());
     if (index < -1 || index >= list->count()) return failure(Operation::set_list_index, Status::invalid_property_value);
     list->setCurrentIndex(index);
@@ -49,12 +52,12 @@ Result<void> DropDownList::set_list_index(std::int16_t index) {
 ImageControl::ImageControl(std::string_view name, QWidget* widget) : Control(name, Interface::image, widget) {}
 
 Result<Ref<Picture>> ImageControl::picture() const {
-    if (made_to_fail(Operation::get_picture)) return failure(Operation::get_picture, Status::injected_failure);
+    if (auto injected = injected_failure(Operation::get_picture)) return *injected;
     return static_cast<PictureView*>(widget())->picture();
 }
 
 Result<void> ImageControl::set_picture(Ref<Picture> picture) {
-    if (made_to_fail(Operation::set_picture)) return failure(Operation::set_picture, Status::injected_failure);
+    if (auto injected = injected_failure(Operation::set_picture)) return *injected;
     static_cast<PictureView*>(widget())->set_picture(std::move(picture));
     return {};
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/picture.h"
 #include "runtime/ref.h"
-#include "runtime/status.h"
+#include "runtime/result.h"
 #include "runtime/text.h"
 
 class QWidget;
@@ -22,14 +23,13 @@ public:
     Control& operator=(const Control&) = delete;
 
     const std::string& name() const noexcept { return name_; }
-    Interface interface_kind() const noexcept { return interface_; }
     QWidget* widget() const noexcept { return widget_; }
 
 protected:
     // The failure of a call of this control, told as the failed call itself.
     std::unexpected<FailedCall> failure(Operation operation, Status status) const;
-    // Whether the test seam has made this call of this control fail.
-    bool made_to_fail(Operation operation) const;
+    // The failure the test seam has made this call of this control end in, if it has.
+    std::optional<std::unexpected<FailedCall>> injected_failure(Operation operation) const;
 
 private:
     std::string name_;

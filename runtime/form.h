@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "runtime/control.h"
-#include "runtime/program.h"
+#include "runtime/event.h"
 
 class QWidget;
 

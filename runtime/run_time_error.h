@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "runtime/status.h"
+#include "runtime/result.h"
 
 namespace velmora::runtime {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "runtime/status.h"
+#include "runtime/result.h"
 
 // Hooks for tests only: they let a test make a chosen property call fail and keep the program up
 // when a handler asks to end it.

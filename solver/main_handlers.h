@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "runtime/program.h"
+#include "runtime/event.h"
 
 namespace velmora::solver {
 

@@ -36,11 +36,11 @@ constexpr runtime::PictureFiles exit_down{":/art/exit-down.gif", ":/art/exit-dow
 constexpr runtime::PictureFiles background{":/art/background.jpg", ":/art/background@2x.jpg",
                                            ":/art/background@3x.jpg"};
 
-// The clock of the program's icon, drawn for each size desktops ask for.
-constexpr std::array<std::string_view, 8> icon_sizes{":/art/icons/velmora-16.png",  ":/art/icons/velmora-22.png",
-                                                     ":/art/icons/velmora-24.png",  ":/art/icons/velmora-32.png",
-                                                     ":/art/icons/velmora-48.png",  ":/art/icons/velmora-64.png",
-                                                     ":/art/icons/velmora-128.png", ":/art/icons/velmora-256.png"};
+// The clock of the program's icon at the sizes title bars and task switchers show, each drawn for
+// its size; the icon theme the package installs serves the larger ones.
+constexpr std::array<std::string_view, 6> icon_sizes{":/art/icons/velmora-16.png", ":/art/icons/velmora-22.png",
+                                                     ":/art/icons/velmora-24.png", ":/art/icons/velmora-32.png",
+                                                     ":/art/icons/velmora-48.png", ":/art/icons/velmora-64.png"};
 
 // From the bottom of the stack up. Positions and sizes in twips, as stored. Laid out by hand, a row
 // of the table to a control.
@@ -119,7 +119,7 @@ static_assert(images_fit_their_pictures(), "an image control is not the size of 
 
 const runtime::FormDescription main_form{
     .name = "Main",
-    .caption = "Velmora - by the Velmora developers - www.velmora.example",
+    .caption = "Velmora - by the Velmora team - velmora.example",
     .client_width = 7335,
     .client_height = 5145,
     .border = runtime::Border::fixed_single,

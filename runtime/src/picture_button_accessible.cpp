@@ -14,7 +14,7 @@ QStringList PictureButtonAccessible::actionNames() const {
     return {pressAction()};
 }
 
-// Sent, not posted, so the press raises MouseDown, MouseUp and Click one after the other, as a click
+// Sent, not posted, so the press delivers MouseDown, MouseUp and Click one after the other, as a click
 // of the left button does, before the action returns to the screen reader.
 void PictureButtonAccessible::doAction(const QString& action_name) {
     if (!actionNames().contains(action_name)) return;

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/event.h"
 #include "runtime/form_description.h"
 #include "runtime/picture.h"
-#include "runtime/program.h"
 
 namespace velmora::runtime {
 

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "art_files.h"
+#include "tools/desktop_session/child_process.h"
+#include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/scratch_folder.h"
 
 namespace velmora::art_test {
@@ -24,22 +26,26 @@ const char* const picture_names[] = {
     "icons/velmora.svg", "icons/velmora-16.png", "icons/velmora-22.png", "icons/velmora-24.png", "icons/velmora-32.png",
     "icons/velmora-48.png", "icons/velmora-64.png", "icons/velmora-128.png", "icons/velmora-256.png"};
 
+using desktop_session::ChildProcess;
+using desktop_session::Command;
 using desktop_session::ScratchFolder;
 
 struct Run {
-    int status;  // the exit status, or -1 if artgen did not exit normally
-    std::string errors;
+    int status;          // the exit status, or -1 if artgen did not exit normally
+    std::string errors;  // what it wrote, standard output and error together
 };
 
 Run run_artgen(const std::filesystem::path& output) {
     const ScratchFolder scratch("artgen");
     const std::filesystem::path errors = scratch.path() / "errors";
-    const std::string command =
-        std::string("'") + ARTGEN_PATH + "' '" + output.string() + "' 2>'" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    std::ostringstream text;
-    text << std::ifstream(errors).rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    std::optional<int> status;
+    {
+        ChildProcess artgen(Command({ARTGEN_PATH, output.string()}, desktop_session::clean_environment()),
+                            {.output_file = errors});
+        status = artgen.wait_for_exit(std::chrono::minutes(5));
+    }
+    const bool exited = status && WIFEXITED(*status);
+    return {exited ? WEXITSTATUS(*status) : -1, desktop_session::read_file(errors)};
 }
 
 // The committed pictures are exactly what the generator draws today: nobody
@@ -79,7 +85,7 @@ TEST(ArtgenWriteFailure, PictureNameTakenByAFolder) {
 
 // The icon's few kilobytes fit in the stream's buffer, so the full disk shows only when it is closed.
 TEST(ArtgenWriteFailure, FullDiskLeavesNoHalfWrittenPicture) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    ASSERT_TRUE(std::filesystem::exists("/dev/full")) << "no /dev/full to stand for a full disk";
     const ScratchFolder scratch("artgen");
     std::filesystem::create_symlink("/dev/full", scratch.path() / "app.ico");
     EXPECT_TRUE(failed_saying(run_artgen(scratch.path()), "app.ico: No space left on device"));

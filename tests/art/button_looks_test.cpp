@@ -14,16 +14,7 @@
 namespace velmora::art_test {
 namespace {
 
-struct Area {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    Area scaled(int density) const {
-        return {left * density, top * density, (right + 1) * density - 1, (bottom + 1) * density - 1};
-    }
-};
+using Area = button_design::Rectangle;
 
 // Every look is checked in the standard picture and in those drawn for twice and three times the density.
 const auto densities = testing::Values(1, 2, 3);
@@ -71,15 +62,15 @@ TEST_P(PressedAgainstReleased, DifferOnlyInTheWholeBevelAndTheShadowArea) {
     EXPECT_EQ(changed_outside_bevel > 0, pair.shadow_area.has_value());
 }
 
-// The exit word spans columns 64..104 and rows 36..54; its shadow reaches a few pixels beyond.
-constexpr Area exit_shadow_area{59, 31, 109, 59};
-// The smiling face spans columns 13..46, so its leftmost column lies on the bevel's innermost one.
-constexpr Area smiley_on_bevel{13, 30, 13, 62};
+// The smiling face's leftmost column lies on the bevel's innermost one.
+constexpr Area smiley = button_design::calculate.emblem;
+constexpr Area smiley_on_bevel{smiley.left, smiley.top, smiley.left, smiley.bottom};
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PressedAgainstReleased,
-    testing::Combine(testing::Values(ButtonPair{calculate_up, calculate_down, std::nullopt, smiley_on_bevel},
-                                     ButtonPair{exit_up, exit_down, exit_shadow_area, std::nullopt}),
+    testing::Combine(testing::Values(ButtonPair{calculate_up, calculate_down, button_design::calculate.moving_shadow,
+                                                smiley_on_bevel},
+                                     ButtonPair{exit_up, exit_down, button_design::exit.moving_shadow, std::nullopt}),
                      densities),
     [](const auto& info) {
         return test_name_of(std::get<0>(info.param).released) + "_" + std::to_string(std::get<1>(info.param)) + "x";
@@ -215,8 +206,8 @@ TEST_P(Lettering, WordFillsExactlyItsColumnsAndRows) {
 bool is_white_letter(Colour c) { return c.r > 150 && c.g > 150 && c.b > 150; }
 bool is_black_letter(Colour c) { return c.r + c.g + c.b < 300; }
 
-constexpr Area exit_word{64, 36, 104, 54};
-constexpr Area calculate_word{48, 39, 155, 57};
+constexpr Area exit_word = button_design::exit.letters;
+constexpr Area calculate_word = button_design::calculate.letters;
 
 INSTANTIATE_TEST_SUITE_P(Buttons, Lettering,
                          testing::Combine(testing::Values(WordPlacement{exit_up, exit_word, is_white_letter},

@@ -1,17 +1,22 @@
 // The icon theme's clock: a PNG drawn for each size and a scalable SVG, read back with Qt's PNG
 // reader and rendered by librsvg, neither of which drew them.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
 #include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "art_files.h"
+#include "tools/desktop_session/child_process.h"
+#include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/scratch_folder.h"
 
 namespace velmora::art_test {
 namespace {
@@ -58,25 +63,19 @@ TEST_P(EachSize, IsASquareWhoseOutlineIsWholePixels) {
 INSTANTIATE_TEST_SUITE_P(IconSet, EachSize, testing::ValuesIn(drawn_sizes),
                          [](const auto& info) { return std::to_string(info.param.size); });
 
-// A fresh file name in the temporary folder, removed again when the test ends.
-class ScratchFile {
-public:
-    explicit ScratchFile(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {}
-    ~ScratchFile() { std::filesystem::remove(path_); }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-QImage render_scalable_icon(int size, const std::filesystem::path& into) {
-    const std::string command = "rsvg-convert -w " + std::to_string(size) + " -h " + std::to_string(size) + " -o '" +
-                                into.string() + "' '" + committed_art("icons/velmora.svg").string() + "'";
-    if (std::system(command.c_str()) != 0) return {};
-    return QImage(QString::fromStdString(into.string())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// The scalable icon as librsvg renders it at the given size, or nothing if it could not.
+QImage render_scalable_icon(int size) {
+    const desktop_session::ScratchFolder scratch("velmora-icon");
+    const std::filesystem::path rendered = scratch.path() / "icon.png";
+    const std::string side = std::to_string(size);
+    desktop_session::ChildProcess rsvg(
+        desktop_session::Command({"rsvg-convert", "-w", side, "-h", side, "-o", rendered.string(),
+                                  committed_art("icons/velmora.svg").string()},
+                                 desktop_session::clean_environment()),
+        {.output_file = scratch.path() / "errors"});
+    const std::optional<int> status = rsvg.wait_for_exit(std::chrono::seconds(30));
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) return {};
+    return QImage(QString::fromStdString(rendered.string())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 int largest_channel_difference(QRgb a, QRgb b) {
@@ -90,8 +89,7 @@ class ScalableAt : public testing::TestWithParam<int> {};
 // size is the same picture: the two differ only in how the slanted and rounded edges are smoothed.
 TEST_P(ScalableAt, MatchesThePngOfTheSameSize) {
     const int size = GetParam();
-    const ScratchFile rendered("velmora-icon.png");
-    const QImage scalable = render_scalable_icon(size, rendered.path());
+    const QImage scalable = render_scalable_icon(size);
     ASSERT_EQ(scalable.size(), QSize(size, size)) << "rsvg-convert could not render the scalable icon";
     const QImage drawn = committed_icon(size);
     ASSERT_EQ(drawn.size(), QSize(size, size));

@@ -17,32 +17,14 @@ double mean_luminance(const Image& image) {
     return sum / (image.width() * image.height());
 }
 
-struct TextContrast {
-    int ink_pixels = 0;
-    double ratio = 0;
-};
-
-// Where the screen differs from the background picture is the label's text; its colour is that of
-// the strongest pixel, the core of a stroke, and what stands behind it is the picture's mean there.
-TextContrast text_contrast(const Image& shown, const Image& background) {
-    // Beyond a difference in decoding the same picture.
+// Where the screen differs from the background picture, beyond a difference in decoding the same
+// picture, is the label's text.
+contrast::TextContrast text_contrast(const Image& shown, const Image& background) {
     constexpr int text_difference = 40;
-    TextContrast result;
-    double ink = 0;
-    double strongest = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            if (colour_distance(shown.at(x, y), background.at(x, y)) <= text_difference) continue;
-            ++result.ink_pixels;
-            const double here = luminance(shown.at(x, y));
-            const double against = contrast::ratio(here, luminance(background.at(x, y)));
-            if (against > strongest) {
-                strongest = against;
-                ink = here;
-            }
-        }
-    result.ratio = contrast::ratio(ink, mean_luminance(background));
-    return result;
+    return contrast::text_contrast(
+        shown.width(), shown.height(), [&](int x, int y) { return luminance(shown.at(x, y)); },
+        [&](int x, int y) { return luminance(background.at(x, y)); },
+        [&](int x, int y) { return colour_distance(shown.at(x, y), background.at(x, y)) > text_difference; });
 }
 
 struct Theme {
@@ -83,7 +65,7 @@ TEST_P(Themes, EveryLabelStandsOutFromTheBackgroundSevenToOne) {
 
     const Image background = background_picture();
     for (const auto& [name, area] : labels) {
-        const TextContrast measured = text_contrast(client.region(area), background.region(area));
+        const contrast::TextContrast measured = text_contrast(client.region(area), background.region(area));
         EXPECT_GT(measured.ink_pixels, 50) << name << " shows no text";
         EXPECT_GE(measured.ratio, contrast::enhanced_minimum) << name;
     }

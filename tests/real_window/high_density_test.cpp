@@ -15,16 +15,17 @@
 namespace velmora::real_window {
 namespace {
 
-// Where the buttons' words and emblems stand in the client area at the standard density: the
-// calculate button's picture at 152,128 and the exit button's at 352,256, plus their places in it.
+// Where the buttons' words and emblems stand in the client area at the standard density.
 struct Detail {
     const char* name;
     Rect place;
 };
-constexpr Detail details[] = {{"the word Calculate", {152 + 48, 128 + 39, 108, 19}},
-                              {"the smiling face", {152 + 13, 128 + 30, 34, 33}},
-                              {"the word Exit", {352 + 64, 256 + 36, 41, 19}},
-                              {"the red disc", {352 + 26, 256 + 30, 31, 32}}};
+
+const Detail details[] = {
+    {"the word Calculate", in_client_area(button_design::calculate, button_design::calculate.letters)},
+    {"the smiling face", in_client_area(button_design::calculate, button_design::calculate.emblem)},
+    {"the word Exit", in_client_area(button_design::exit, button_design::exit.letters)},
+    {"the red disc", in_client_area(button_design::exit, button_design::exit.emblem)}};
 
 Rect doubled(Rect rect) { return {rect.x * 2, rect.y * 2, rect.width * 2, rect.height * 2}; }
 

@@ -3,20 +3,15 @@
 // codec library comes in, at start or once the icon is set.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tools/desktop_session/read_file.h"
 #include "x_session.h"
 
 namespace velmora::real_window {
 namespace {
 
-std::string mappings_of(pid_t pid) {
-    std::ostringstream text;
-    text << std::ifstream("/proc/" + std::to_string(pid) + "/maps").rdbuf();
-    return text.str();
-}
+std::string mappings_of(pid_t pid) { return desktop_session::read_file("/proc/" + std::to_string(pid) + "/maps"); }
 
 TEST(StandardScreen, LoadsNoImagePluginOrCodecLibraryEvenOnceTheIconIsSet) {
     XSession x(VELMORA_PROGRAM);

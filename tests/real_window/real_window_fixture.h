@@ -39,16 +39,17 @@ constexpr Rgb rgb(std::uint32_t hex) {
     return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex)};
 }
 
+// A part of a button's picture, such as its word, where it stands in the client area.
+constexpr Rect in_client_area(const button_design::Button& button, const button_design::Rectangle& part) {
+    return {button.x + part.left, button.y + part.top, part.width(), part.height()};
+}
+
 // The face of a button as it stands in the client area, with the top edges of its bevels.
 constexpr PictureButton on_screen(const button_design::Button& button) {
-    const button_design::Rectangle& r = button.rectangle;
     const auto top_of = [](const button_design::Bevel& bevel) {
         return Bevel{rgb(bevel.top.outer), rgb(bevel.top.inner)};
     };
-    return {button.control,
-            {button.x + r.left, button.y + r.top, r.width(), r.height()},
-            top_of(button.raised),
-            top_of(button.sunken)};
+    return {button.control, in_client_area(button, button.rectangle), top_of(button.raised), top_of(button.sunken)};
 }
 
 inline constexpr PictureButton calculate_button = on_screen(button_design::calculate);

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "real_window_fixture.h"
 #include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/scratch_folder.h"
 
 // Last: its macros (None, Bool, ...) clash with the test framework's names.
@@ -78,12 +78,6 @@ const StartFailure start_failures[] = {
     {"TooFewFiles", Desktop::true_colour, {}, {"--nofile=8"}, {"only 8 files", "ulimit -n"}, {}},
 };
 
-std::string read_text(const std::filesystem::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
-
 std::string replaced(std::string text, std::string_view mark, const std::string& by) {
     if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), by);
     return text;
@@ -128,7 +122,7 @@ protected:
             ChildProcess program(desktop_session::Command(command, settings), {.output_file = output_file});
             ending.status = program.wait_for_exit(default_deadline);
         }
-        ending.output = read_text(output_file);
+        ending.output = desktop_session::read_file(output_file);
         return ending;
     }
 };

@@ -12,6 +12,7 @@
 
 #include "tools/desktop_session/child_process.h"
 #include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/scratch_folder.h"
 #include "x_session.h"
 
@@ -20,12 +21,6 @@
 
 namespace velmora::real_window {
 namespace {
-
-std::string read_text(const std::filesystem::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 // Weston on no screen at all, drawing in memory; with XWayland it also offers an X display.
 class Weston {
@@ -44,9 +39,9 @@ public:
         compositor_.emplace(desktop_session::Command(arguments, environment()));
         if (!wait_until([&] { return std::filesystem::exists(folder_.path() / socket) || !compositor_->running(); }) ||
             !compositor_->running())
-            throw std::runtime_error("weston did not start:\n" + read_text(log()));
+            throw std::runtime_error("weston did not start:\n" + desktop_session::read_file(log()));
         if (with_xwayland && !wait_until([&] { return !(x_display_ = x_display_in_log()).empty(); }))
-            throw std::runtime_error("weston offered no X display:\n" + read_text(log()));
+            throw std::runtime_error("weston offered no X display:\n" + desktop_session::read_file(log()));
     }
 
     // What a program of the session is given, without the display variables.
@@ -62,7 +57,7 @@ private:
 
     std::string x_display_in_log() const {
         std::smatch found;
-        const std::string text = read_text(log());
+        const std::string text = desktop_session::read_file(log());
         static const std::regex listening("xserver listening on display (:[0-9]+)");
         return std::regex_search(text, found, listening) ? found[1].str() : std::string();
     }
@@ -100,9 +95,9 @@ TEST(WaylandSession, WithXWaylandTheWindowOpensOnXAndNothingIsPrinted) {
     EXPECT_TRUE(wait_until([&] {
         return !program.running() || shows_window_titled(display.get(), DefaultRootWindow(display.get()), "Velmora");
     })) << "no window of the program on X";
-    ASSERT_TRUE(program.running()) << "the program ended:\n" << read_text(weston.file("program.log"));
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
     program.stop();
-    EXPECT_EQ(read_text(weston.file("program.log")), "");
+    EXPECT_EQ(desktop_session::read_file(weston.file("program.log")), "");
 }
 
 // Qt's Wayland client reports what it says to the compositor when asked; nothing else may show.
@@ -113,17 +108,17 @@ TEST(WaylandSession, WithoutXTheWindowOpensNativelyAtItsFixedSize) {
                                                                       "WAYLAND_DEBUG=client"})),
                          {.output_file = weston.file("program.log")});
     const auto said = [&](const char* pattern) {
-        return std::regex_search(read_text(weston.file("program.log")), std::regex(pattern));
+        return std::regex_search(desktop_session::read_file(weston.file("program.log")), std::regex(pattern));
     };
     EXPECT_TRUE(wait_until([&] { return !program.running() || said(R"(wl_surface@\d+\.attach\(wl_buffer)"); }))
         << "the window was never drawn";
-    ASSERT_TRUE(program.running()) << "the program ended:\n" << read_text(weston.file("program.log"));
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
     program.stop();
 
     EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_title\("Velmora)"));
     EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_min_size\(489, 343\))"));
     EXPECT_TRUE(said(R"(xdg_toplevel@\d+\.set_max_size\(489, 343\))"));
-    std::istringstream lines(read_text(weston.file("program.log")));
+    std::istringstream lines(desktop_session::read_file(weston.file("program.log")));
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(line.starts_with("[")) << "the program wrote: " << line;
 }
@@ -153,11 +148,11 @@ TEST_P(PlatformNamedByTheUser, WinsOverTheProgramsOwnChoice) {
     ASSERT_TRUE(display) << "cannot open XWayland's display " << weston.x_display();
     const auto on_x = [&] { return shows_window_titled(display.get(), DefaultRootWindow(display.get()), "Velmora"); };
     const auto natively = [&] {
-        return std::regex_search(read_text(weston.file("program.log")),
+        return std::regex_search(desktop_session::read_file(weston.file("program.log")),
                                  std::regex(R"(xdg_toplevel@\d+\.set_title\("Velmora)"));
     };
     ASSERT_TRUE(wait_until([&] { return !program.running() || on_x() || natively(); })) << "no window came";
-    ASSERT_TRUE(program.running()) << "the program ended:\n" << read_text(weston.file("program.log"));
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
     EXPECT_EQ(on_x(), GetParam().on_x) << "the window on X";
     EXPECT_EQ(natively(), !GetParam().on_x) << "the window on Wayland";
     program.stop();

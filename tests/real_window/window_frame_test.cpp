@@ -15,7 +15,7 @@ using testing::Not;
 class WindowFrame : public RealWindow {};
 
 TEST_F(WindowFrame, TitleBarShowsTheFullCaption) {
-    const std::string caption = "Velmora - by the Velmora developers - www.velmora.example";
+    const std::string caption = "Velmora - by the Velmora team - velmora.example";
     EXPECT_EQ(x().property_text("_NET_WM_NAME"), caption);
     EXPECT_EQ(x().property_text("WM_NAME"), caption);
 }

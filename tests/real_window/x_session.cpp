@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/x_property.h"
 
 namespace velmora::real_window {
@@ -55,12 +56,7 @@ void XSession::start_program(const std::vector<std::string>& command,
                      ChildProcess::Descriptors{.output_file = program_log()});
 }
 
-std::string XSession::program_output() const {
-    std::ifstream file(program_log());
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string XSession::program_output() const { return desktop_session::read_file(program_log()); }
 
 std::optional<XId> XSession::find_program_window() const {
     Display* display = connection();

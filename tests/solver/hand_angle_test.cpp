@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <locale>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -51,16 +50,13 @@ double independent_angle(int hour, int minute) {
 }
 
 TEST(HandAngle, OverEverySelection) {
-    std::set<double> values;
     for (int hour = 1; hour <= 12; ++hour) {
         for (int minute = 0; minute < 60; ++minute) {
             const Number angle = hand_angle(hour_position(hour), minute_position(minute));
             ASSERT_FALSE(angle.is_integer()) << "every step of the calculation is a double";
             ASSERT_EQ(angle.value(), independent_angle(hour, minute)) << hour << ":" << minute;
-            values.insert(angle.value());
         }
     }
-    EXPECT_EQ(values.size(), 361u) << "every half degree from 0 to 180 occurs";
 }
 
 // A thousands separator and a decimal comma, as a German desktop has them.

@@ -31,16 +31,16 @@ std::string caption_of(QAccessibleInterface* found) {
 }
 
 TEST_F(ScreenReader, EachPictureButtonIsAPushButtonNamedByItsWordThatTakesNoFocus) {
-    for (const auto& [button, word, pressed, released] : picture_buttons) {
-        QAccessibleInterface* found = accessible(button);
-        ASSERT_NE(found, nullptr) << button;
-        EXPECT_EQ(found->role(), QAccessible::PushButton) << button;
-        EXPECT_EQ(text_of(found, QAccessible::Name), word);
-        ASSERT_NE(found->actionInterface(), nullptr) << button;
+    for (const auto& button : picture_buttons) {
+        QAccessibleInterface* found = accessible(button.control);
+        ASSERT_NE(found, nullptr) << button.control;
+        EXPECT_EQ(found->role(), QAccessible::PushButton) << button.control;
+        EXPECT_EQ(text_of(found, QAccessible::Name), button.word);
+        ASSERT_NE(found->actionInterface(), nullptr) << button.control;
         EXPECT_EQ(found->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()})
-            << button;
-        EXPECT_FALSE(found->state().focusable) << button;
-        EXPECT_EQ(widget(button)->focusPolicy(), Qt::NoFocus) << button;
+            << button.control;
+        EXPECT_FALSE(found->state().focusable) << button.control;
+        EXPECT_EQ(widget(button.control)->focusPolicy(), Qt::NoFocus) << button.control;
     }
 }
 
@@ -71,16 +71,16 @@ TEST_F(ScreenReader, PressingExitEndsTheProgram) {
 // A store made to fail its picture read shows that the press reached the handler that reads it:
 // the pressed store is read by MouseDown, the released one by MouseUp.
 TEST_F(ScreenReader, APressRunsMouseDownAndMouseUpOfTheButton) {
-    for (const auto& [button, word, pressed, released] : picture_buttons) {
-        for (const char* store : {pressed, released}) {
+    for (const auto& button : picture_buttons) {
+        for (const char* store : {button.pressed_store, button.released_store}) {
             errors.clear();
             test_seam::make_fail(store, Operation::get_picture);
-            press(button);
+            press(button.control);
             test_seam::clear_failures();
             EXPECT_EQ(
                 failed_calls(),
                 (std::vector<FailedCall>{{store, Interface::image, Operation::get_picture, Status::injected_failure}}))
-                << button << " pressed with " << store << " failing";
+                << button.control << " pressed with " << store << " failing";
         }
     }
     ends_expected = 2;  // each press of Exit, whichever store failed

@@ -38,26 +38,31 @@ TEST_F(MainWindowInUse, OnlyALeftClickCalculates) {
 }
 
 TEST_F(MainWindowInUse, EachButtonStartsWithACopyOfItsReleasedPicture) {
-    for (const auto& [button, word, pressed, released] : picture_buttons) {
-        EXPECT_NE(picture_of(button), picture_of(released)) << button << " shares its store's object at start";
-        EXPECT_EQ(picture_of(button)->image(1.0), picture_of(released)->image(1.0)) << button;
-        EXPECT_NE(picture_of(button)->image(1.0), picture_of(pressed)->image(1.0)) << button;
+    for (const auto& button : picture_buttons) {
+        EXPECT_NE(picture_of(button.control), picture_of(button.released_store))
+            << button.control << " shares its store's object at start";
+        EXPECT_EQ(picture_of(button.control)->image(1.0), picture_of(button.released_store)->image(1.0))
+            << button.control;
+        EXPECT_NE(picture_of(button.control)->image(1.0), picture_of(button.pressed_store)->image(1.0))
+            << button.control;
     }
 }
 
 // Any mouse button, with any shift key, sinks the button to the very picture of its store while it
-// is held, and the release raises it again.
+// is held, and the release lets it rise again.
 TEST_F(MainWindowInUse, APressSinksTheButtonAndTheReleaseRaisesIt) {
     const Qt::MouseButton mouse_buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::KeyboardModifiers shift_states[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                   Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
-    for (const auto& [button, word, pressed, released] : picture_buttons) {
+    for (const auto& button : picture_buttons) {
         for (const Qt::MouseButton mouse_button : mouse_buttons) {
             for (const Qt::KeyboardModifiers shift : shift_states) {
-                QTest::mousePress(widget(button), mouse_button, shift, QPoint(70, 40));
-                EXPECT_EQ(picture_of(button), picture_of(pressed)) << button << " " << mouse_button;
-                QTest::mouseRelease(widget(button), mouse_button, shift, QPoint(70, 40));
-                EXPECT_EQ(picture_of(button), picture_of(released)) << button << " " << mouse_button;
+                QTest::mousePress(widget(button.control), mouse_button, shift, QPoint(70, 40));
+                EXPECT_EQ(picture_of(button.control), picture_of(button.pressed_store))
+                    << button.control << " " << mouse_button;
+                QTest::mouseRelease(widget(button.control), mouse_button, shift, QPoint(70, 40));
+                EXPECT_EQ(picture_of(button.control), picture_of(button.released_store))
+                    << button.control << " " << mouse_button;
             }
         }
     }
@@ -70,7 +75,7 @@ TEST_F(MainWindowInUse, TheStoresKeepTheirPicturesThroughManyPresses) {
     std::vector<Ref<Picture>> before;
     for (const char* store : stores) before.push_back(picture_of(store));
     for (int round = 0; round < 200; ++round)
-        for (const auto& entry : picture_buttons) click(entry.button);
+        for (const auto& button : picture_buttons) click(button.control);
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(picture_of(stores[i]), before[i]) << stores[i];
     // Shared by its store, the button showing it, and this test: nothing else holds on.
     EXPECT_EQ(before[0].use_count(), 3);
@@ -103,8 +108,8 @@ constexpr Release releases_off_the_button[] = {
 TEST_F(MainWindowInUse, ALeftPressLetGoOffTheButtonSinksAndRaisesItButMakesNoClick) {
     for (const auto& [pressed, released_over] : releases_off_the_button) {
         SCOPED_TRACE(testing::Message() << pressed << " let go over " << (released_over ? released_over : "a corner"));
-        const PictureButton& button = *std::ranges::find(picture_buttons, std::string_view(pressed),
-                                                         [](const PictureButton& b) { return b.button; });
+        const auto& button =
+            *std::ranges::find(picture_buttons, std::string_view(pressed), &velmora::button_design::Button::control);
         // The window's top-left pixel lies on no control.
         const QPoint target = released_over ? widget(released_over)->geometry().center() : QPoint(1, 1);
         const QPoint off_the_button = widget(pressed)->mapFrom(window(), target);

@@ -36,32 +36,14 @@ QPalette dark_palette() {
 
 double luminance(QRgb pixel) { return velmora::contrast::relative_luminance(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
 
-struct TextContrast {
-    int ink_pixels = 0;
-    double ratio = 0;
-};
-
-// The pixels where the window with the label differs from the window without it are the label's
-// text. Its colour is that of the strongest of them, the core of a stroke; what stands behind it is
-// the mean of the area without the label.
-TextContrast text_contrast(const QImage& with, const QImage& without, QRect area) {
-    double background = 0;
-    TextContrast result;
-    double ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            background += luminance(without.pixel(x, y));
-            if (with.pixel(x, y) == without.pixel(x, y)) continue;
-            ++result.ink_pixels;
-            const double here = luminance(with.pixel(x, y));
-            const double behind = luminance(without.pixel(x, y));
-            if (velmora::contrast::ratio(here, behind) > velmora::contrast::ratio(ink, behind) ||
-                result.ink_pixels == 1)
-                ink = here;
-        }
-    background /= area.width() * area.height();
-    result.ratio = velmora::contrast::ratio(ink, background);
-    return result;
+// The label's text is where the window with the label differs from the window without it.
+velmora::contrast::TextContrast text_contrast(const QImage& with, const QImage& without, QRect area) {
+    const auto at = [&area](const QImage& image) {
+        return [&image, &area](int x, int y) { return luminance(image.pixel(area.left() + x, area.top() + y)); };
+    };
+    return velmora::contrast::text_contrast(area.width(), area.height(), at(with), at(without), [&](int x, int y) {
+        return with.pixel(area.left() + x, area.top() + y) != without.pixel(area.left() + x, area.top() + y);
+    });
 }
 
 TEST_F(Desktop, EveryLabelStaysReadableOnTheBackgroundUnderADarkPalette) {
@@ -78,7 +60,7 @@ TEST_F(Desktop, EveryLabelStaysReadableOnTheBackgroundUnderADarkPalette) {
         label(name)->hide();
         const QImage without = window()->grab().toImage();
         label(name)->show();
-        const TextContrast measured = text_contrast(with, without, label(name)->geometry());
+        const velmora::contrast::TextContrast measured = text_contrast(with, without, label(name)->geometry());
         EXPECT_GT(measured.ink_pixels, 50) << "the label drew no text";
         EXPECT_GE(measured.ratio, velmora::contrast::enhanced_minimum);
     }

@@ -1,6 +1,7 @@
 // The window as it is built: what a person sees when it opens, setting by setting.
 #include <QFontInfo>
 #include <QTest>
+#include <algorithm>
 
 #include "main_window_fixture.h"
 
@@ -30,19 +31,21 @@ TEST_F(MainWindow, EveryControlStandsWhereItIsStored) {
 }
 
 TEST_F(MainWindow, IsAFixedWindowWithTheStoredTitle) {
-    EXPECT_EQ(window()->windowTitle().toStdString(), "Velmora - by the Velmora developers - www.velmora.example");
+    EXPECT_EQ(window()->windowTitle().toStdString(), "Velmora - by the Velmora team - velmora.example");
     EXPECT_EQ(window()->size(), QSize(489, 343));
     EXPECT_EQ(window()->minimumSize(), window()->maximumSize()) << "the window can be resized";
     const Qt::WindowFlags flags = window()->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    // The title bar takes the icon once the first frame is up, drawn for each size a desktop asks
-    // for, so that none is scaled from another.
+    // The title bar takes the icon once the first frame is up, drawn for each size that title bars
+    // and task switchers show, so that none is scaled from another; the larger sizes are the icon
+    // theme's, and would only weigh on the window system.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->windowIcon().isNull(); }));
-    const QList<QSize> sizes = window()->windowIcon().availableSizes();
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(side, side))) << "the window's icon lacks " << side << " x " << side;
+    QList<QSize> sizes = window()->windowIcon().availableSizes();
+    std::ranges::sort(sizes, {}, &QSize::width);
+    const QList<QSize> title_bar_sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_EQ(sizes, title_bar_sizes);
 }
 
 struct LabelLook {

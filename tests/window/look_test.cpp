@@ -8,25 +8,15 @@
 
 namespace {
 
-struct LookOfAButton {
-    const char* name;
-    QPoint at;                       // the control's place in the client area
-    QRect rectangle;                 // the opaque button inside its picture
-    QRect word_shadow;               // where the pressed picture may differ beyond the bevel, if anywhere
-    QRgb released_top, pressed_top;  // the top bevel's outermost row, at its middle
-};
+using velmora::button_design::Button;
 
-LookOfAButton look_of(const velmora::button_design::Button& button, QRect word_shadow) {
-    const auto& r = button.rectangle;
-    return {button.control, {button.x, button.y},    QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)),
-            word_shadow,    button.raised.top.outer, button.sunken.top.outer};
-}
+QRect qrect(const velmora::button_design::Rectangle& r) { return {QPoint(r.left, r.top), QPoint(r.right, r.bottom)}; }
 
-// The shadow of "Exit" moves from below right to above left when the button is pressed.
-const LookOfAButton buttons[] = {
-    look_of(velmora::button_design::calculate, {}),
-    look_of(velmora::button_design::exit, QRect(QPoint(59, 31), QPoint(109, 59))),
-};
+// The control's place in the client area.
+QPoint place_of(const Button& button) { return {button.x, button.y}; }
+
+// Where the pressed picture may differ beyond the bevel, if anywhere.
+QRect moving_shadow_of(const Button& button) { return button.moving_shadow ? qrect(*button.moving_shadow) : QRect(); }
 
 bool near(QRgb a, QRgb b, int tolerance = 3) {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -53,8 +43,8 @@ TEST_F(WindowLook, TheBackgroundCoversTheClientAreaAtItsOwnSize) {
 }
 
 // Points all round each button rectangle, a few pixels out, where no other control lies.
-std::vector<QPoint> margin_points(const LookOfAButton& button) {
-    const QRect r = button.rectangle;
+std::vector<QPoint> margin_points(const Button& button) {
+    const QRect r = qrect(button.rectangle);
     std::vector<QPoint> points;
     for (int y = r.top(); y <= r.bottom(); y += 5)
         for (const int x : {0, r.left() - 1, r.right() + 1}) points.emplace_back(x, y);
@@ -65,38 +55,39 @@ std::vector<QPoint> margin_points(const LookOfAButton& button) {
 
 TEST_F(WindowLook, TheBackgroundShowsThroughTheButtonsMargins) {
     const QImage shown = screen();
-    for (const auto& button : buttons) {
+    for (const auto& button : picture_buttons) {
         for (const QPoint p : margin_points(button)) {
-            const QPoint on_screen = button.at + p;
+            const QPoint on_screen = place_of(button) + p;
             if (!shown.rect().contains(on_screen)) continue;
             EXPECT_TRUE(near(shown.pixel(on_screen), background.pixel(on_screen)))
-                << button.name << " at " << p.x() << "," << p.y();
+                << button.control << " at " << p.x() << "," << p.y();
         }
     }
 }
 
 TEST_F(WindowLook, APressTurnsOnlyTheBevelFromRaisedToSunken) {
-    for (const auto& button : buttons) {
-        const QPoint top_middle = button.at + QPoint(button.rectangle.center().x(), button.rectangle.top());
+    for (const auto& button : picture_buttons) {
+        const QRect rectangle = qrect(button.rectangle);
+        const QPoint top_middle = place_of(button) + QPoint(rectangle.center().x(), rectangle.top());
         const QImage released = screen();
-        QTest::mousePress(widget(button.name), Qt::LeftButton, {}, QPoint(70, 40));
+        QTest::mousePress(widget(button.control), Qt::LeftButton, {}, QPoint(70, 40));
         const QImage pressed = screen();
-        QTest::mouseRelease(widget(button.name), Qt::RightButton, {}, QPoint(70, 40));
-        QTest::mouseRelease(widget(button.name), Qt::LeftButton, {}, QPoint(200, 200));  // away: no click
+        QTest::mouseRelease(widget(button.control), Qt::RightButton, {}, QPoint(70, 40));
+        QTest::mouseRelease(widget(button.control), Qt::LeftButton, {}, QPoint(200, 200));  // away: no click
 
-        EXPECT_TRUE(near(released.pixel(top_middle), button.released_top)) << button.name;
-        EXPECT_TRUE(near(pressed.pixel(top_middle), button.pressed_top)) << button.name;
+        EXPECT_TRUE(near(released.pixel(top_middle), button.raised.top.outer)) << button.control;
+        EXPECT_TRUE(near(pressed.pixel(top_middle), button.sunken.top.outer)) << button.control;
         int changed_elsewhere = 0;
-        for (int y = 0; y < 90; ++y)
-            for (int x = 0; x < button.rectangle.right() + 1; ++x) {
+        for (int y = 0; y < button.height; ++y)
+            for (int x = 0; x < rectangle.right() + 1; ++x) {
                 const QPoint p(x, y);
-                const QPoint on_screen = button.at + p;
+                const QPoint on_screen = place_of(button) + p;
                 if (on_screen.x() >= released.width() || on_screen.y() >= released.height()) continue;
-                if (in_bevel(button.rectangle, p) || button.word_shadow.contains(p)) continue;
+                if (in_bevel(rectangle, p) || moving_shadow_of(button).contains(p)) continue;
                 if (released.pixel(on_screen) != pressed.pixel(on_screen)) ++changed_elsewhere;
             }
-        EXPECT_EQ(changed_elsewhere, 0) << button.name << " changes beyond its bevel when pressed";
-        EXPECT_EQ(screen(), released) << button.name << " does not look as before after its release";
+        EXPECT_EQ(changed_elsewhere, 0) << button.control << " changes beyond its bevel when pressed";
+        EXPECT_EQ(screen(), released) << button.control << " does not look as before after its release";
     }
 }
 

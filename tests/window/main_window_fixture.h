@@ -11,7 +11,8 @@
 
 #include "runtime/error_reporter.h"
 #include "runtime/form.h"
-#include "runtime/status.h"
+#include "runtime/result.h"
+#include "tests/support/button_design.h"
 
 class QWidget;
 
@@ -19,16 +20,8 @@ namespace velmora::runtime {
 void PrintTo(const FailedCall& call, std::ostream* out);
 }
 
-// A picture button of the window, the stores it takes its pictures from and the word it shows.
-struct PictureButton {
-    const char* button;
-    const char* word;
-    const char* pressed_store;
-    const char* released_store;
-};
-
-inline constexpr PictureButton picture_buttons[] = {{"Command1", "Calculate", "Image1", "Normal"},
-                                                    {"cmdExit", "Exit", "Image3", "Image2"}};
+// The picture buttons of the window, with the stores they take their pictures from and their words.
+inline constexpr const auto& picture_buttons = velmora::button_design::buttons;
 
 // The window Main as the program opens it, on Qt's offscreen platform, with run-time errors
 // collected instead of shown and the end of the program intercepted. A test that makes the program

@@ -15,7 +15,7 @@ constexpr int bits_per_primary = 8;
 constexpr int background_index = 0;
 
 // giflib is C, so no exception may leave this callback: a failed append is reported as a short
-// write, which giflib turns into an error that check() raises.
+// write, which giflib turns into an error that check() throws.
 int append_to_vector(GifFileType* gif, const GifByteType* data, int length) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
     try {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "tools/artgen/app_icon.h"
 #include "tools/artgen/background.h"
@@ -26,6 +27,15 @@ void write_button(const std::filesystem::path& path, const ButtonPicture& pictur
     write_file(path, encode_gif(to_indexed_image(picture)));
 }
 
+// The name of a picture drawn for a denser screen: "exit-up@2x.png" beside "exit-up.gif". Built by
+// appending, since g++ 12 at -O3 mistakes a literal joined to a temporary string for an overlapping
+// copy (-Wrestrict).
+std::string dense_name(std::string_view stem, int density, std::string_view extension) {
+    std::string name(stem);
+    name.append("@").append(std::to_string(density)).append("x.").append(extension);
+    return name;
+}
+
 // Denser screens get the same pictures drawn afresh on a finer grid, not enlarged.
 void write_dense_button(const std::filesystem::path& path, const ButtonPicture& picture) {
     write_file(path, encode_png(rgba_of(picture.canvas, picture.button.scaled(picture.canvas.density()))));
@@ -37,8 +47,7 @@ void write_buttons(const std::filesystem::path& folder, Typeface& typeface) {
     write_button(folder / "exit-up.gif", draw_exit_button(ButtonState::released, typeface, 1));
     write_button(folder / "exit-down.gif", draw_exit_button(ButtonState::pressed, typeface, 1));
     for (const int density : {2, 3}) {
-        const std::string suffix = "@" + std::to_string(density) + "x.png";
-        const auto path = [&](const char* name) { return folder / (name + suffix); };
+        const auto path = [&](std::string_view stem) { return folder / dense_name(stem, density, "png"); };
         write_dense_button(path("calculate-up"), draw_calculate_button(ButtonState::released, typeface, density));
         write_dense_button(path("calculate-down"), draw_calculate_button(ButtonState::pressed, typeface, density));
         write_dense_button(path("exit-up"), draw_exit_button(ButtonState::released, typeface, density));
@@ -50,7 +59,7 @@ void write_all_pictures(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     write_file(folder / "background.jpg", encode_jpeg(draw_background(1)));
     for (const int density : {2, 3})
-        write_file(folder / ("background@" + std::to_string(density) + "x.jpg"), encode_jpeg(draw_background(density)));
+        write_file(folder / dense_name("background", density, "jpg"), encode_jpeg(draw_background(density)));
     const auto icon = draw_app_icon();
     write_file(folder / "app.ico", encode_ico(icon));
     write_icon_files(folder / "icons");

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "environment.h"
+#include "read_file.h"
 #include "wait_until.h"
 #include "x_property.h"
 
@@ -138,11 +139,6 @@ void Session::start_window_manager() {
     if (!wait_until([&] { return !managed(); })) fail("openbox did not let go of a closed window");
 }
 
-std::string Session::log_of(const char* name) const {
-    std::ifstream file(runtime_directory() / name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string Session::log_of(const char* name) const { return read_file(runtime_directory() / name); }
 
 }  // namespace velmora::desktop_session

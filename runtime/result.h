@@ -35,8 +35,13 @@ struct FailedCall {
     bool operator==(const FailedCall&) const = default;
 };
 
+// What a property call gives back: its value, or the failed call. It cannot be dropped unread: a
+// handler passes every result to the control-call check, and a call left unchecked is a diagnostic.
 template <class T>
-using Result = std::expected<T, FailedCall>;
+class [[nodiscard("pass the result of a property call to check()")]] Result : public std::expected<T, FailedCall> {
+public:
+    using std::expected<T, FailedCall>::expected;
+};
 
 std::string_view to_string(Status status);
 std::string_view to_string(Interface interface_kind);

@@ -1,4 +1,4 @@
-#include "runtime/status.h"
+#include "runtime/result.h"
 
 namespace velmora::runtime {
 
