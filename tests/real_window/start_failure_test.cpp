@@ -184,5 +184,13 @@ TEST_P(FewFiles, TheWindowOpensAndWorks) {
 INSTANTIATE_TEST_SUITE_P(, FewFiles, testing::ValuesIn(file_limits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A screen of thousands of colours is one Qt draws on: the program refuses only fewer.
+TEST(ThousandsOfColours, TheWindowOpensAndCalculates) {
+    XSession x(VELMORA_PROGRAM, {}, {.bits_per_pixel = 16});
+    x.click(calculate_button.face.centre());
+    EXPECT_TRUE(wait_until([&] { return ink_in(x.client_screenshot().region(layout::answer)).pixels > 0; }))
+        << "no answer appeared";
+}
+
 }  // namespace
 }  // namespace velmora::real_window
