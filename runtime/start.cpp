@@ -34,10 +34,13 @@ std::unique_ptr<QApplication> make_application(const Program& program) {
     }();
     static int count = static_cast<int>(words.size());
     const DisplayFailureGuard guard(program.command);
+    guard.require_file_descriptors();
     if (!program.desktop_entry.empty())
         QGuiApplication::setDesktopFileName(
             QString::fromUtf8(program.desktop_entry.data(), static_cast<qsizetype>(program.desktop_entry.size())));
-    return std::make_unique<QApplication>(count, arguments.data());
+    auto application = std::make_unique<QApplication>(count, arguments.data());
+    guard.require_screen_to_draw_on();
+    return application;
 }
 
 int run(const Program& program) {

@@ -89,9 +89,11 @@ void FormWindow::show_centred() {
 void FormWindow::after_first_frame(std::function<void()> work) { after_first_frame_ = std::move(work); }
 
 // On a screen too small for the framed window the title bar stays on it, so the window can still be
-// moved and its buttons reached.
+// moved and its buttons reached. A window on no screen has nowhere to stand: it stays where it is.
 void FormWindow::centre() {
-    const QRect available = screen()->availableGeometry();
+    const QScreen* own_screen = screen();
+    if (!own_screen) return;
+    const QRect available = own_screen->availableGeometry();
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
     move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));

@@ -1,9 +1,16 @@
 #include "platform.h"
 
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,29 +20,18 @@ namespace {
 
 std::string variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
-// What Qt tries when nothing is named: X, its own default on Linux.
-std::string platform_tried() {
-    if (const std::string named = variable("QT_QPA_PLATFORM"); !named.empty()) return named;
-    if (variable("DISPLAY").empty() && !variable("WAYLAND_DISPLAY").empty()) return "wayland";
-    return "xcb";
-}
-
-// Begins the message, as a command-line program's messages begin.
+// Begins every message, as a command-line program's messages begin.
 std::string command_name;
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string display_message(bool plugin_missing) {
-    const std::string platform = platform_tried();
-    const std::string start = command_name + ": cannot show its window: ";
-    if (plugin_missing) return start + "Qt's platform plugin " + quoted(platform) + " is not installed.\n";
-    if (variable("QT_QPA_PLATFORM").empty() && variable("DISPLAY").empty() && variable("WAYLAND_DISPLAY").empty())
-        return start + "no display is set.\nStart it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.\n";
-    if (platform == "xcb") return start + "the X display " + quoted(variable("DISPLAY")) + " cannot be opened.\n";
-    if (platform.starts_with("wayland"))
-        return start + "the Wayland display " + quoted(variable("WAYLAND_DISPLAY")) + " cannot be opened.\n";
-    return start + "the platform " + quoted(platform) + " cannot be started.\n";
+[[noreturn]] void refuse(const std::string& reason) {
+    const std::string line = command_name + ": " + reason + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::_Exit(EXIT_FAILURE);
 }
+
+[[noreturn]] void cannot_show_window(const std::string& why) { refuse("cannot show its window: " + why); }
 
 struct HeldMessage {
     QtMsgType type;
@@ -45,20 +41,86 @@ struct HeldMessage {
 
 QtMessageHandler previous_handler = nullptr;
 std::vector<HeldMessage> held_messages;
-bool plugin_missing = false;
 
-// Qt names each platform it could not find before it gives up on all of them.
+// Qt's words on a single line, as a message of one line needs them.
+std::string one_line(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified().toStdString();
+}
+
+// Qt's first complaint is the cause; what it says after it are the consequences. Qt tells some
+// causes only as information, such as a platform plugin found that would not load.
+std::optional<std::string> first_complaint() {
+    const auto complaint =
+        std::ranges::find_if(held_messages, [](const HeldMessage& message) { return message.type != QtDebugMsg; });
+    if (complaint == held_messages.end()) return std::nullopt;
+    return one_line(complaint->text);
+}
+
+// Qt's fatal message is its reason, unless it is the one that says only that no platform could be
+// started (with advice to reinstall, which is no cure for a missing display or a short resource):
+// then the reason is what Qt complained of before it.
+std::string qt_reason(const QString& fatal) {
+    const QString first_line = fatal.section(QLatin1Char('\n'), 0, 0);
+    if (!first_line.contains(QLatin1String("no Qt platform plugin could be initialized"))) return one_line(first_line);
+    return first_complaint().value_or(one_line(first_line));
+}
+
+// The held message of the category that begins with these words, if Qt said it.
+const HeldMessage* qt_said(std::string_view category, QLatin1String beginning) {
+    const auto found = std::ranges::find_if(held_messages, [&](const HeldMessage& message) {
+        return message.category == category && message.text.startsWith(beginning);
+    });
+    return found == held_messages.end() ? nullptr : &*found;
+}
+
+// Qt names the plugin it looked for in the message's first quotes.
+std::string first_quoted(const QString& text) { return text.section(QLatin1Char('"'), 1, 1).toStdString(); }
+
+std::string x_display_message() {
+    const std::string display = variable("DISPLAY");
+    if (!display.empty()) return "the X display " + quoted(display) + " cannot be opened.";
+    if (variable("WAYLAND_DISPLAY").empty())
+        return "no display is set; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.";
+    return "no X display is set (DISPLAY is empty).";
+}
+
+// Without WAYLAND_DISPLAY, Wayland's library tries the display "wayland-0".
+std::string wayland_display_message() {
+    const std::string display = variable("WAYLAND_DISPLAY");
+    if (!display.empty()) return "the Wayland display " + quoted(display) + " cannot be opened.";
+    return "no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as \"wayland-0\".";
+}
+
+// Names what is missing where Qt's words say it; otherwise passes Qt's own reason on.
+std::string start_failure(const QString& fatal) {
+    if (const HeldMessage* missing = qt_said("qt.qpa.plugin", QLatin1String("Could not find the Qt platform plugin")))
+        return "Qt's platform plugin " + quoted(first_quoted(missing->text)) + " is not installed.";
+    if (qt_said("qt.qpa.xcb", QLatin1String("could not connect to display"))) return x_display_message();
+    const bool no_wayland = std::ranges::any_of(held_messages, [](const HeldMessage& message) {
+        return message.text.startsWith(QLatin1String("Failed to create wl_display"));
+    });
+    if (no_wayland) return wayland_display_message();
+    return "Qt reports: " + qt_reason(fatal);
+}
+
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::string_view category = context.category ? context.category : "";
-    if (category == "qt.qpa.plugin" && text.startsWith(QLatin1String("Could not find the Qt platform plugin")))
-        plugin_missing = true;
     if (type != QtFatalMsg) {
         held_messages.push_back({type, std::string(category), text});
         return;
     }
-    std::fputs(display_message(plugin_missing).c_str(), stderr);
-    std::_Exit(EXIT_FAILURE);
+    cannot_show_window(start_failure(text));
 }
+
+// Qt draws on true-colour screens only: with fewer bits a pixel its window stays black and every
+// paint fails.
+constexpr int fewest_bits_a_pixel = 15;
+
+// The most descriptors the program holds at once, with room to spare: its own few, the display's
+// connection, the event loop's wake-up pipes of each thread Qt starts, the session bus and the
+// accessibility bus. Each of them Qt or GLib opens only when it needs it, and GLib ends the program
+// by a signal when it cannot.
+constexpr rlim_t descriptors_needed = 64;
 
 }  // namespace
 
@@ -82,6 +144,34 @@ DisplayFailureGuard::~DisplayFailureGuard() {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         previous_handler(message.type, context, message.text);
     }
+}
+
+// A limit below what the program needs is raised as far as the hard limit lets it, so a user who
+// lowered only the soft limit still gets the window.
+void DisplayFailureGuard::require_file_descriptors() const {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= descriptors_needed) return;
+    const rlim_t allowed = limit.rlim_cur;
+    if (limit.rlim_max >= descriptors_needed) {
+        limit.rlim_cur = descriptors_needed;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
+    }
+    refuse("cannot start: it may open only " + std::to_string(allowed) + " files at once, and needs " +
+           std::to_string(descriptors_needed) + " (see ulimit -n).");
+}
+
+void DisplayFailureGuard::require_screen_to_draw_on() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    if (!screen) {
+        const auto complaint = first_complaint();
+        cannot_show_window("the platform " + quoted(platform) + " offers no screen" +
+                           (complaint ? " (Qt reports: " + *complaint + ")" : std::string()) + ".");
+    }
+    if (screen->depth() < fewest_bits_a_pixel)
+        cannot_show_window("the screen has " + std::to_string(screen->depth()) +
+                           " bits a pixel, too few colours to draw in; it needs at least " +
+                           std::to_string(fewest_bits_a_pixel) + ".");
 }
 
 }  // namespace velmora::runtime

@@ -13,12 +13,20 @@ namespace velmora::runtime {
 std::vector<std::string> platform_arguments();
 
 // Makes a failure to open a display end the program with a line that says what is missing, begun
-// with the program's command name, and exit status 1, in place of Qt's abort. It holds from
-// construction to destruction; what Qt says meanwhile is passed on once the display is open.
+// with the program's command name, and exit status 1, in place of Qt's abort; where the program
+// cannot tell what is missing, the line gives Qt's own reason. It holds from construction to
+// destruction; what Qt says meanwhile is passed on once the display is open.
 class DisplayFailureGuard {
 public:
     explicit DisplayFailureGuard(std::string_view command);
     ~DisplayFailureGuard();
+
+    // Before Qt starts: ends the program in the same way where it may not open the files, the
+    // display's connection and the pipes among them, that it needs to run.
+    void require_file_descriptors() const;
+    // Once Qt has started: ends the program in the same way where the platform gives it no screen,
+    // or one of too few colours to draw in.
+    void require_screen_to_draw_on() const;
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
 };

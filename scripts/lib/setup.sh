@@ -12,8 +12,8 @@ build_packages=(
 )
 
 # What the tests need beyond the build: every locale, so that the German one a test writes numbers
-# under is there on any machine.
-test_packages=(locales-all)
+# under is there on any machine, and Debian's hardening checker (in devscripts) for the executable.
+test_packages=(locales-all devscripts)
 
 # What the static checks need.
 lint_packages=(clang-format-19 clang-tidy-19 cppcheck)

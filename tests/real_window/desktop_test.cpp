@@ -1,21 +1,9 @@
 // The real window on desktops set up the way users set theirs up: dark and high-contrast themes, the
-// keyboard alone, no display at all, a small screen.
+// keyboard alone, a small screen.
 #include <X11/keysym.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "real_window_fixture.h"
 #include "tests/support/contrast.h"
-#include "tools/desktop_session/environment.h"
-#include "tools/desktop_session/read_file.h"
-#include "tools/desktop_session/scratch_folder.h"
-
-// Last: its macros (None, Bool, ...) clash with the test framework's names.
-#include <X11/Xlib.h>
 
 namespace velmora::real_window {
 namespace {
@@ -124,54 +112,6 @@ TEST_F(QuitKey, CtrlQEndsTheProgramWithStatusZero) {
     x().tap_key(XK_q, {XK_Control_L});
     EXPECT_TRUE(ends_with_status_zero());
 }
-
-struct NoDisplay {
-    const char* name;
-    std::vector<std::string> environment;
-    const char* named;  // what the message names
-};
-
-void PrintTo(const NoDisplay& case_, std::ostream* out) { *out << case_.name; }
-
-const NoDisplay no_displays[] = {
-    {"NoneSet", {}, "DISPLAY"},
-    {"XServerGone", {"DISPLAY=:9999"}, "\":9999\""},
-    {"WaylandServerGone", {"WAYLAND_DISPLAY=velmora-gone"}, "\"velmora-gone\""},
-};
-
-// Whether an X server answers on the display, which the program would then open.
-bool display_opens(const char* name) {
-    Display* display = XOpenDisplay(name);
-    if (display) XCloseDisplay(display);
-    return display != nullptr;
-}
-
-class WithoutADisplay : public testing::TestWithParam<NoDisplay> {};
-
-TEST_P(WithoutADisplay, TheProgramSaysWhatIsMissingAndExitsWithStatusOne) {
-    ASSERT_FALSE(display_opens(":9999")) << "display :9999 is in use here";
-    const desktop_session::ScratchFolder scratch("velmora-no-display");
-    auto settings = GetParam().environment;
-    settings.push_back("XDG_RUNTIME_DIR=" + scratch.path().string());
-    const auto output_file = scratch.path() / "output";
-    std::optional<int> status;
-    {
-        ChildProcess program(desktop_session::Command({VELMORA_PROGRAM}, desktop_session::clean_environment(settings)),
-                             {.output_file = output_file});
-        status = program.wait_for_exit(default_deadline);
-    }
-    const std::string text = desktop_session::read_file(output_file);
-
-    ASSERT_TRUE(status) << "the program is still running";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "the program " << describe_wait_status(*status);
-    const auto lines = std::count(text.begin(), text.end(), '\n');
-    EXPECT_TRUE(lines >= 1 && lines <= 2) << text;
-    EXPECT_NE(text.find(GetParam().named), std::string::npos) << text;
-    EXPECT_EQ(text.find("einstall"), std::string::npos) << text;
-}
-
-INSTANTIATE_TEST_SUITE_P(, WithoutADisplay, testing::ValuesIn(no_displays),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SmallScreen, TheTitleBarStaysOnTheScreen) {
     XSession x(VELMORA_PROGRAM, {}, {400, 300});

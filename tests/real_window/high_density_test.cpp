@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "real_window_fixture.h"
+#include "tests/art/art_files.h"
+#include "tests/art/png_file.h"
 
 namespace velmora::real_window {
 namespace {
@@ -100,6 +104,88 @@ TEST(HighDensity, TheWindowDoublesWithTheBackgroundDrawnForItsDensityAndFinerTex
     const Image title = screen.region(doubled({8, 16, 441, 41}));
     EXPECT_GT(ink_in(title).pixels, 0) << "the title does not show";
     EXPECT_GT(mixed_blocks(title), 0) << "the title is drawn coarse and enlarged";
+}
+
+// The picture as its file holds it, for a screen of this many times the standard density.
+art_test::PngFile button_picture(const button_design::Button& button, int density) {
+    const std::string name = std::string(button.file_stem) + "-up@" + std::to_string(density) + "x.png";
+    return art_test::parse_png(art_test::read_bytes(art_test::committed_art(name)));
+}
+
+Rgb rgb_of(art_test::Rgba pixel) { return {pixel.r, pixel.g, pixel.b}; }
+
+// A picture made smaller by the ratio (below 1) two ways, each screen pixel from the picture's
+// pixels under it: their mean, weighted by how much of each it covers, as a smooth scaling comes
+// near to; and the one pixel under its centre, the others dropped. Where a pixel covers any part of
+// the picture that is not opaque, both leave nothing to compare.
+struct Scaled {
+    std::vector<std::optional<Rgb>> mean;
+    std::vector<std::optional<Rgb>> dropping;
+    int width = 0;
+    int height = 0;
+};
+
+Scaled scaled_down(const art_test::PngFile& picture, double ratio) {
+    Scaled out;
+    out.width = static_cast<int>(picture.width * ratio);
+    out.height = static_cast<int>(picture.height * ratio);
+    const auto covered = [&](int to, int from) {  // how much of source pixel `from` pixel `to` covers
+        const double begin = to / ratio, end = (to + 1) / ratio;
+        return std::max(0.0, std::min<double>(end, from + 1) - std::max<double>(begin, from));
+    };
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            double sum[3] = {0, 0, 0}, weights = 0;
+            bool opaque = true;
+            for (int sy = static_cast<int>(y / ratio); sy < std::min<int>(picture.height, (y + 1) / ratio + 1); ++sy)
+                for (int sx = static_cast<int>(x / ratio); sx < std::min<int>(picture.width, (x + 1) / ratio + 1);
+                     ++sx) {
+                    const double weight = covered(x, sx) * covered(y, sy);
+                    if (weight <= 0) continue;
+                    const art_test::Rgba pixel = picture.at(sx, sy);
+                    opaque = opaque && pixel.a == 255;
+                    sum[0] += weight * pixel.r, sum[1] += weight * pixel.g, sum[2] += weight * pixel.b;
+                    weights += weight;
+                }
+            const auto channel = [&](int i) { return static_cast<std::uint8_t>(sum[i] / weights + 0.5); };
+            out.mean.push_back(opaque ? std::optional(Rgb{channel(0), channel(1), channel(2)}) : std::nullopt);
+            const auto centre = [&](int to) { return static_cast<int>((to + 0.5) / ratio); };
+            out.dropping.push_back(opaque ? std::optional(rgb_of(picture.at(centre(x), centre(y)))) : std::nullopt);
+        }
+    return out;
+}
+
+// At a density between those drawn for, the picture for the next larger one is made smaller. Smooth
+// scaling comes near to the mean of the pixels each screen pixel covers; dropping pixels, one in
+// four at 1.5 from a picture drawn for 2, breaks the strokes of the button's word and emblem.
+TEST(HighDensity, BetweenTheDensitiesDrawnTheLargerPictureIsScaledDownSmoothly) {
+    constexpr double density = 1.5;
+    const button_design::Button& button = button_design::calculate;
+    const Scaled expected = scaled_down(button_picture(button, 2), density / 2);
+    ASSERT_GT(expected.width, 0) << "the picture cannot be read";
+
+    XSession x(VELMORA_PROGRAM, {"QT_SCALE_FACTOR=1.5"});
+    const Image shown = x.client_screenshot().region(
+        {static_cast<int>(button.x * density), static_cast<int>(button.y * density), expected.width, expected.height});
+    double from_smooth = 0, from_dropping = 0, dropping_from_smooth = 0;
+    int compared = 0;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x_ = 0; x_ < expected.width; ++x_) {
+            const auto index = static_cast<std::size_t>(y * expected.width + x_);
+            if (!expected.mean[index]) continue;
+            const Rgb mean = *expected.mean[index], dropping = *expected.dropping[index];
+            from_smooth += colour_distance(shown.at(x_, y), mean);
+            from_dropping += colour_distance(shown.at(x_, y), dropping);
+            dropping_from_smooth += colour_distance(dropping, mean);
+            ++compared;
+        }
+    ASSERT_GT(compared, expected.width * expected.height / 2) << "the button's face is not opaque";
+    from_smooth /= compared, from_dropping /= compared, dropping_from_smooth /= compared;
+    // Without detail to break, the two ways would not differ and the comparison would prove nothing.
+    ASSERT_GT(dropping_from_smooth, 3) << "the picture has too little detail to tell the two apart";
+    EXPECT_LT(from_smooth, dropping_from_smooth / 2)
+        << "the screen differs from the smooth scaling by " << from_smooth << " on average, from the pixels dropped by "
+        << from_dropping << ", and the two from each other by " << dropping_from_smooth;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The keyboard as a person uses it: it starts on the hour list, and Tab moves between the two lists.
 #include <X11/keysym.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "real_window_fixture.h"
@@ -99,6 +101,29 @@ TEST_F(Keyboard, TheFocusedListIsMarkedFromTheStartAndTheMarkFollowsTab) {
         return count_differing(client_region(frame_top_of(List::hours)), minutes_at_start, 24) == 0 &&
                count_differing(client_region(frame_top_of(List::minutes)), hours_at_start, 24) == 0;
     })) << "the focus mark did not move to the minute list";
+}
+
+// An open list is a window of its own, over the window below the list it belongs to.
+constexpr Rect below_hour_list{layout::hour_list.x, layout::hour_list.y + layout::hour_list.height + 2,
+                               layout::hour_list.width, 60};
+
+// In an open list Return picks the highlighted item and closes the list, and calculates nothing; on
+// the closed list the next Return calculates.
+TEST_F(Keyboard, ReturnInAnOpenListPicksTheItemAndTheNextReturnCalculates) {
+    const Image hour_before = client_region(text_of(List::hours));
+    const Image closed = client_region(below_hour_list);
+    x().click(layout::hour_list.centre());
+    ASSERT_TRUE(wait_until([&] { return client_region(below_hour_list) != closed; })) << "the list did not open";
+    x().tap_key(XK_Down);
+    x().tap_key(XK_Return);
+    ASSERT_TRUE(wait_until([&] { return client_region(below_hour_list) == closed; })) << "the list did not close";
+    EXPECT_NE(client_region(text_of(List::hours)), hour_before) << "Return did not pick the item";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(ink_in(client_region(layout::answer)).pixels, 0) << "Return in the open list calculated";
+
+    x().tap_key(XK_Return);
+    EXPECT_TRUE(wait_until([&] { return ink_in(client_region(layout::answer)).pixels > 0; }))
+        << "the next Return did not calculate";
 }
 
 }  // namespace

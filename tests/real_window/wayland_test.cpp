@@ -183,5 +183,43 @@ TEST(WaylandSession, WithoutXTheWindowOpensNativelyAtItsFixedSize) {
         EXPECT_TRUE(line.starts_with("[")) << "the program wrote: " << line;
 }
 
+struct NamedPlatform {
+    const char* name;
+    bool on_x;  // where the window opens when the user names this platform
+};
+
+void PrintTo(const NamedPlatform& platform, std::ostream* out) { *out << platform.name; }
+
+const NamedPlatform named_platforms[] = {{"xcb", true}, {"wayland", false}};
+
+class PlatformNamedByTheUser : public testing::TestWithParam<NamedPlatform> {};
+
+// The session offers both X and Wayland, so each name asks for what the program would not choose in
+// one of the two cases: the window goes where the user says, whatever the program would choose.
+TEST_P(PlatformNamedByTheUser, WinsOverTheProgramsOwnChoice) {
+    const Weston weston(true);
+    ChildProcess program(
+        desktop_session::Command(
+            {VELMORA_PROGRAM},
+            weston.environment({std::string("WAYLAND_DISPLAY=") + Weston::socket, "DISPLAY=" + weston.x_display(),
+                                "WAYLAND_DEBUG=client", std::string("QT_QPA_PLATFORM=") + GetParam().name})),
+        {.output_file = weston.file("program.log")});
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(weston.x_display().c_str()), XCloseDisplay);
+    ASSERT_TRUE(display) << "cannot open XWayland's display " << weston.x_display();
+    const auto on_x = [&] { return shows_window_titled(display.get(), DefaultRootWindow(display.get()), "Velmora"); };
+    const auto natively = [&] {
+        return std::regex_search(desktop_session::read_file(weston.file("program.log")),
+                                 std::regex(R"(xdg_toplevel@\d+\.set_title\("Velmora)"));
+    };
+    ASSERT_TRUE(wait_until([&] { return !program.running() || on_x() || natively(); })) << "no window came";
+    ASSERT_TRUE(program.running()) << "the program ended:\n" << desktop_session::read_file(weston.file("program.log"));
+    EXPECT_EQ(on_x(), GetParam().on_x) << "the window on X";
+    EXPECT_EQ(natively(), !GetParam().on_x) << "the window on Wayland";
+    program.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlatformNamedByTheUser, testing::ValuesIn(named_platforms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace velmora::real_window

@@ -37,9 +37,13 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 XSession::XSession(const std::string& program, const std::vector<std::string>& extra_environment, ScreenSize screen)
-    : XSession(program, extra_environment, {.screen = screen}, {}) {}
+    : XSession(std::vector<std::string>{program}, extra_environment, screen) {}
 
-XSession::XSession(const std::string& program, const std::vector<std::string>& extra_environment,
+XSession::XSession(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment,
+                   ScreenSize screen)
+    : XSession(command, extra_environment, {.screen = screen}, {}) {}
+
+XSession::XSession(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment,
                    const desktop_session::Session::Options& options, const BeforeProgram& before_program)
     : session_(options) {
     XSetErrorHandler(ignore_x_error);
@@ -47,12 +51,13 @@ XSession::XSession(const std::string& program, const std::vector<std::string>& e
     if (!XTestQueryExtension(connection(), &event_base, &error_base, &major, &minor))
         fail("the X server has no XTEST extension");
     if (before_program) before_program(session_);
-    start_program(program, extra_environment);
+    start_program(command, extra_environment);
     wait_for_settled_window();
 }
 
-void XSession::start_program(const std::string& program, const std::vector<std::string>& extra_environment) {
-    program_.emplace(desktop_session::Command({program}, session_.environment(extra_environment)),
+void XSession::start_program(const std::vector<std::string>& command,
+                             const std::vector<std::string>& extra_environment) {
+    program_.emplace(desktop_session::Command(command, session_.environment(extra_environment)),
                      ChildProcess::Descriptors{.output_file = program_log()});
 }
 

@@ -45,10 +45,13 @@ public:
     // The extra environment ("NAME=value") goes to the program only.
     explicit XSession(const std::string& program, const std::vector<std::string>& extra_environment = {},
                       ScreenSize screen = {});
+    // The program started by a command (such as prlimit) that becomes it, keeping its process.
+    XSession(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment,
+             ScreenSize screen = {});
     // The same in a session made as asked, where whatever must run before the program (a screen
     // reader, say) is started once the session is up.
     using BeforeProgram = std::function<void(desktop_session::Session&)>;
-    XSession(const std::string& program, const std::vector<std::string>& extra_environment,
+    XSession(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment,
              const desktop_session::Session::Options& options, const BeforeProgram& before_program);
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -90,7 +93,7 @@ public:
     XId atom(const char* name) const;
 
 private:
-    void start_program(const std::string& program, const std::vector<std::string>& extra_environment);
+    void start_program(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment);
     std::optional<XId> find_program_window() const;
     void wait_for_settled_window();
     std::string describe_screen();

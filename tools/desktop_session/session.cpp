@@ -67,7 +67,7 @@ void Session::DisplayCloser::operator()(_XDisplay* display) const { XCloseDispla
 Session::Session(const Options& options) {
     if (options.session_bus) start_session_bus();
     start_server(options.screen);
-    start_window_manager();
+    if (options.window_manager) start_window_manager();
 }
 
 std::vector<std::string> Session::environment(const std::vector<std::string>& settings) const {
@@ -93,7 +93,8 @@ void Session::start_session_bus() {
 // The server picks a free display itself and writes its number once it takes clients.
 void Session::start_server(ScreenSize screen) {
     Announcement number;
-    const std::string geometry = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
+    const std::string geometry = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x" +
+                                 std::to_string(screen.bits_per_pixel);
     server_.emplace(
         Command(
             {"Xvfb", "-displayfd", std::to_string(number.write_end()), "-screen", "0", geometry, "-nolisten", "tcp"},

@@ -17,19 +17,23 @@ namespace velmora::desktop_session {
 struct ScreenSize {
     int width = 1024;
     int height = 768;
+    int bits_per_pixel = 24;
 };
 
 // A desktop session of its own, as a program finds one on a Linux desktop: an X server (Xvfb, at 24
-// bits) with openbox managing its windows, a private runtime directory that also keeps the servers'
-// logs, and a session bus when asked for. All of it ends when this object goes.
+// bits unless told otherwise) with openbox managing its windows, a private runtime directory that
+// also keeps the servers' logs, and a session bus when asked for. All of it ends when this object
+// goes. A bare X server, without a window manager, is the desktop of a kiosk or a remote session.
 class Session {
 public:
     struct Options {
         ScreenSize screen = {};
         bool session_bus = false;
+        bool window_manager = true;
     };
 
-    // Returns once openbox shows the windows it is given; throws with what went wrong otherwise.
+    // Returns once openbox shows the windows it is given (or, without it, once the server takes
+    // clients); throws with what went wrong otherwise.
     explicit Session(const Options& options);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
