@@ -3,17 +3,15 @@
 #include <png.h>
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
-#include <memory>
+#include <span>
 #include <stdexcept>
 
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
+#include "tools/desktop_session/read_file.h"
+#include "tools/ready_picture/decode.h"
 
 namespace velmora::real_window {
 
@@ -53,71 +51,18 @@ int count_differing(const Image& a, const Image& b, int tolerance) {
     return count;
 }
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Lives outside the function that calls setjmp, so its contents stay defined after a jump.
-struct JpegDecoding {
-    jpeg_decompress_struct decoder{};
-    jpeg_error_mgr manager{};
-    std::jmp_buf escape{};
-    char message[JMSG_LENGTH_MAX]{};
-};
-
-// libjpeg's error handler must not return: it jumps back to the decoding function.
-[[noreturn]] void escape_jpeg_error(j_common_ptr decoder) {
-    auto* decoding =
-        reinterpret_cast<JpegDecoding*>(reinterpret_cast<char*>(decoder->err) - offsetof(JpegDecoding, manager));
-    decoder->err->format_message(decoder, decoding->message);
-    std::longjmp(decoding->escape, 1);
-}
-
-// Plain C from setjmp to the last libjpeg call: nothing here has a destructor that a jump could skip.
-bool decode_jpeg(std::FILE* file, std::vector<Rgb>& pixels, std::vector<unsigned char>& line, int& width, int& height,
-                 JpegDecoding& decoding) {
-    jpeg_decompress_struct& decoder = decoding.decoder;
-    decoder.err = jpeg_std_error(&decoding.manager);
-    decoding.manager.error_exit = escape_jpeg_error;
-    if (setjmp(decoding.escape)) {
-        jpeg_destroy_decompress(&decoder);
-        return false;
-    }
-    jpeg_create_decompress(&decoder);
-    jpeg_stdio_src(&decoder, file);
-    jpeg_read_header(&decoder, TRUE);
-    decoder.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&decoder);
-    width = static_cast<int>(decoder.output_width);
-    height = static_cast<int>(decoder.output_height);
-    line.resize(static_cast<std::size_t>(width) * 3);
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    while (decoder.output_scanline < decoder.output_height) {
-        JSAMPROW row = line.data();
-        jpeg_read_scanlines(&decoder, &row, 1);
-        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x)
-            pixels.push_back({line[3 * x], line[3 * x + 1], line[3 * x + 2]});
-    }
-    jpeg_finish_decompress(&decoder);
-    jpeg_destroy_decompress(&decoder);
-    return true;
-}
-
-}  // namespace
-
 Image load_jpeg(const std::string& path) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw std::runtime_error("cannot open " + path);
+    const std::string file = desktop_session::read_file(path);
+    const auto decoded =
+        ready_picture::decode_jpeg(std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
+    if (!decoded) throw std::runtime_error("cannot decode " + path);
     std::vector<Rgb> pixels;
-    std::vector<unsigned char> line;
-    int width = 0;
-    int height = 0;
-    JpegDecoding decoding;
-    if (!decode_jpeg(file.get(), pixels, line, width, height, decoding))
-        throw std::runtime_error("cannot decode " + path + ": " + decoding.message);
-    return {width, height, std::move(pixels)};
+    pixels.reserve(decoded->argb.size());
+    // A JPEG is opaque, so its premultiplied pixels are its colours.
+    for (const std::uint32_t argb : decoded->argb)
+        pixels.push_back({static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                          static_cast<std::uint8_t>(argb)});
+    return {static_cast<int>(decoded->width), static_cast<int>(decoded->height), std::move(pixels)};
 }
 
 Image load_png(const std::string& path) {
