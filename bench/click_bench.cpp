@@ -60,7 +60,7 @@ void check_a_click_at_quarter_past_nine(benchmark::State& state, TimeChooser& ti
     main_window->deliver("Command1", Event::click);
     const std::string shown = label("Answer")->text().toStdString();
     if (run_time_errors == 0 && shown == "172.5 Degrees") return;
-    state.SkipWithError(("the answer reads \"" + shown + "\" where \"172.5 Degrees\" was expected").c_str());
+    state.SkipWithError(("the answer reads \"" + shown + R"(" where "172.5 Degrees" was expected)").c_str());
 }
 
 // Choosing a time in the two lists alone: the part of the click benchmarks below that is not the

@@ -166,9 +166,10 @@ public:
 
     Sample measure(FirstFrameWatch& watch, std::chrono::milliseconds settle) const {
         if (!profile_directory_) return {watch.measure(command_, 20s, settle)};
-        std::filesystem::remove(first_dump());
+        const std::filesystem::path first_dump = *profile_directory_ / "callgrind.out.1";
+        std::filesystem::remove(first_dump);
         Sample sample{watch.measure(command_, 600s)};
-        sample.instructions = instructions_before_first_frame();
+        sample.instructions = instructions_before_first_frame(first_dump);
         return sample;
     }
 
@@ -180,10 +181,9 @@ private:
                 "--callgrind-out-file=" + (*profile_directory / "callgrind.out").string(), program};
     }
 
-    std::filesystem::path first_dump() const { return *profile_directory_ / "callgrind.out.1"; }
-
-    double instructions_before_first_frame() const {
-        std::ifstream dump(first_dump());
+    // Callgrind's first dump is taken as the first frame goes to the screen.
+    double instructions_before_first_frame(const std::filesystem::path& first_dump) const {
+        std::ifstream dump(first_dump);
         std::string line;
         while (std::getline(dump, line))
             if (line.starts_with("totals: ")) return std::stod(line.substr(8));

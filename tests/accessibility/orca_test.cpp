@@ -72,8 +72,8 @@ class HeardByOrca : public testing::Test {
 protected:
     void SetUp() override {
         try {
-            x_.emplace(std::vector<std::string>{VELMORA_PROGRAM}, std::vector<std::string>{}, Session::Options{.session_bus = true},
-                       [this](Session& session) { start_orca(session); });
+            x_.emplace(std::vector<std::string>{VELMORA_PROGRAM}, std::vector<std::string>{},
+                       Session::Options{.session_bus = true}, [this](Session& session) { start_orca(session); });
         } catch (const std::exception& error) {
             FAIL() << error.what() << "\nOrca said:" << quoted(heard()) << "\nOrca wrote:\n" << orca_output();
         }

@@ -47,7 +47,8 @@ struct GifFile {
     bool bytes_after_trailer = false;
 
     std::uint8_t index_at(int x, int y) const {
-        return images.at(0).indices.at(static_cast<std::size_t>(y * width + x));
+        return images.at(0).indices.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(x));
     }
     Colour colour_at(int x, int y) const { return global_table.at(index_at(x, y)); }
 };

@@ -9,7 +9,9 @@ namespace {
 
 std::uint8_t packed_value(const std::vector<std::uint8_t>& bits, int width, int bits_per_pixel, int stored_row, int x) {
     const int bit_offset = x * bits_per_pixel;
-    const auto at = static_cast<std::size_t>(stored_row * dib_row_bytes(width, bits_per_pixel) + bit_offset / 8);
+    const auto at =
+        static_cast<std::size_t>(stored_row) * static_cast<std::size_t>(dib_row_bytes(width, bits_per_pixel)) +
+        static_cast<std::size_t>(bit_offset / 8);
     const int shift = 8 - bits_per_pixel - bit_offset % 8;
     return static_cast<std::uint8_t>((bits.at(at) >> shift) & ((1 << bits_per_pixel) - 1));
 }
@@ -57,8 +59,10 @@ IcoBitmap read_bitmap(ByteCursor& cursor, std::uint32_t offset) {
         bitmap.palette_reserved.push_back(cursor.u8());
     }
     const int rows = bitmap.icon_height();
-    bitmap.colour_bits = cursor.bytes(static_cast<std::size_t>(dib_row_bytes(bitmap.width, bitmap.bit_count) * rows));
-    bitmap.mask_bits = cursor.bytes(static_cast<std::size_t>(dib_row_bytes(bitmap.width, 1) * rows));
+    bitmap.colour_bits = cursor.bytes(static_cast<std::size_t>(dib_row_bytes(bitmap.width, bitmap.bit_count)) *
+                                      static_cast<std::size_t>(rows));
+    bitmap.mask_bits =
+        cursor.bytes(static_cast<std::size_t>(dib_row_bytes(bitmap.width, 1)) * static_cast<std::size_t>(rows));
     bitmap.end_offset = cursor.position();
     return bitmap;
 }

@@ -135,9 +135,19 @@ TEST_F(IcoStructure, PlainImagesFrameA21By22DialInOutlineBandAndInnerLine) {
             row += at(i, 7);
             column += at(7, i);
         }
-        const std::string band = band_of.at(image);
-        EXPECT_EQ(row, "TK" + band + "K" + std::string(21, 'W') + "K" + band + "KTT");
-        EXPECT_EQ(column, "TK" + band + "K" + std::string(22, 'W') + "K" + band + "KT");
+        const std::string& band = band_of.at(image);
+        // The frame from the outside in: transparent, black, the band, black, the dial, and out again.
+        const auto across = [&band](int dial, const char* end) {
+            return std::string("TK")
+                .append(band)
+                .append("K")
+                .append(std::string(dial, 'W'))
+                .append("K")
+                .append(band)
+                .append(end);
+        };
+        EXPECT_EQ(row, across(21, "KTT"));
+        EXPECT_EQ(column, across(22, "KT"));
     }
 }
 

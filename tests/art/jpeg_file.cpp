@@ -35,6 +35,7 @@ void skip_scan_data(ByteCursor& cursor, JpegFile& jpeg, std::span<const std::uin
 
 std::vector<std::uint8_t> JpegFile::markers() const {
     std::vector<std::uint8_t> result;
+    result.reserve(segments.size());
     for (const JpegSegment& segment : segments) result.push_back(segment.marker);
     return result;
 }

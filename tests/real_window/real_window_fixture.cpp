@@ -63,7 +63,7 @@ void RealWindow::TearDown() {
     if (!HasFailure() || !session_) return;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    std::replace(name.begin(), name.end(), '/', '_');
+    std::ranges::replace(name, '/', '_');
     const auto file = std::filesystem::absolute(name + ".ppm");
     save_ppm(x().screenshot(), file);
     std::cout << "What the screen showed at the end: " << file.string() << '\n'

@@ -42,7 +42,9 @@ public:
 
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
-    Rgb at(int x, int y) const { return pixels_.at(static_cast<std::size_t>(y * width_ + x)); }
+    Rgb at(int x, int y) const {
+        return pixels_.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x));
+    }
     Image region(Rect rect) const;
 
     bool operator==(const Image&) const = default;
