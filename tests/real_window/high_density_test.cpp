@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -137,9 +138,12 @@ Scaled scaled_down(const art_test::PngFile& picture, double ratio) {
         for (int x = 0; x < out.width; ++x) {
             double sum[3] = {0, 0, 0}, weights = 0;
             bool opaque = true;
-            for (int sy = static_cast<int>(y / ratio); sy < std::min<int>(picture.height, (y + 1) / ratio + 1); ++sy)
-                for (int sx = static_cast<int>(x / ratio); sx < std::min<int>(picture.width, (x + 1) / ratio + 1);
-                     ++sx) {
+            // The source pixels that screen pixel (x, y) reaches into.
+            const auto last_reached = [ratio](int to, std::uint32_t size) {
+                return std::min(static_cast<int>(size), static_cast<int>((to + 1) / ratio + 1));
+            };
+            for (int sy = static_cast<int>(y / ratio); sy < last_reached(y, picture.height); ++sy)
+                for (int sx = static_cast<int>(x / ratio); sx < last_reached(x, picture.width); ++sx) {
                     const double weight = covered(x, sx) * covered(y, sy);
                     if (weight <= 0) continue;
                     const art_test::Rgba pixel = picture.at(sx, sy);
@@ -147,7 +151,7 @@ Scaled scaled_down(const art_test::PngFile& picture, double ratio) {
                     sum[0] += weight * pixel.r, sum[1] += weight * pixel.g, sum[2] += weight * pixel.b;
                     weights += weight;
                 }
-            const auto channel = [&](int i) { return static_cast<std::uint8_t>(sum[i] / weights + 0.5); };
+            const auto channel = [&](int i) { return static_cast<std::uint8_t>(std::lround(sum[i] / weights)); };
             out.mean.push_back(opaque ? std::optional(Rgb{channel(0), channel(1), channel(2)}) : std::nullopt);
             const auto centre = [&](int to) { return static_cast<int>((to + 0.5) / ratio); };
             out.dropping.push_back(opaque ? std::optional(rgb_of(picture.at(centre(x), centre(y)))) : std::nullopt);
@@ -171,7 +175,8 @@ TEST(HighDensity, BetweenTheDensitiesDrawnTheLargerPictureIsScaledDownSmoothly) 
     int compared = 0;
     for (int y = 0; y < expected.height; ++y)
         for (int x_ = 0; x_ < expected.width; ++x_) {
-            const auto index = static_cast<std::size_t>(y * expected.width + x_);
+            const auto index =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(expected.width) + static_cast<std::size_t>(x_);
             if (!expected.mean[index]) continue;
             const Rgb mean = *expected.mean[index], dropping = *expected.dropping[index];
             from_smooth += colour_distance(shown.at(x_, y), mean);
