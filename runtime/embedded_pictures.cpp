@@ -14,7 +14,7 @@ namespace velmora::runtime {
 namespace {
 
 QResource resource_at(std::string_view path) {
-    return QResource(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    return {QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))};
 }
 
 // The rows of a packed picture in the program's own bytes, or none if the file holds another kind
