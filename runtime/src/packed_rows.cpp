@@ -88,7 +88,8 @@ bool PackedRows::draw(QPainter& painter, const QRect& area, double density) cons
     for (auto band = static_cast<std::uint32_t>(top / band_rows); band * header_.band_rows < std::uint32_t(bottom);
          ++band) {
         if (!unpack_band(band, buffer.get())) return false;
-        QImage rows(reinterpret_cast<const uchar*>(buffer.get()), width(), band_height(band), width() * 4, format());
+        const auto bytes_per_line = static_cast<qsizetype>(width()) * 4;
+        QImage rows(reinterpret_cast<const uchar*>(buffer.get()), width(), band_height(band), bytes_per_line, format());
         rows.setDevicePixelRatio(density);
         painter.drawImage(QPointF(0, band * header_.band_rows / density), rows);
     }
