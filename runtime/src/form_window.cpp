@@ -44,10 +44,14 @@ FormWindow::FormWindow(Ref<Picture> background, QColor back_colour, QSize client
     resize(client_size);
     // Everything is painted here, so Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QObject::connect(qApp, &QApplication::focusChanged, this,
-                     [this](QWidget* before, QWidget* now) { remark_focus(before, now); });
+    focus_watch_ = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                    [this](QWidget* before, QWidget* now) { remark_focus(before, now); });
     if (flags & Qt::WindowCloseButtonHint) close_on_close_key();
 }
+
+// The focus moves while QWidget's destructor takes the controls away, after this window's own part
+// is gone: the mark must not be asked for then.
+FormWindow::~FormWindow() { QObject::disconnect(focus_watch_); }
 
 // A control of this form that has the keyboard focus now, while the form is the active window. A
 // control hidden while it had the focus keeps it until another takes it, but shows no mark.

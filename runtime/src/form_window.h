@@ -16,6 +16,9 @@ namespace velmora::runtime {
 class FormWindow : public QWidget {
 public:
     FormWindow(Ref<Picture> background, QColor back_colour, QSize client_size, Qt::WindowFlags flags);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
 
     // Shows the window centred on its screen. Until the window manager has framed the window its
     // frame is unknown, so the window is centred once more when the frame is first seen.
@@ -40,6 +43,7 @@ private:
     QColor back_colour_;
     bool frame_seen_ = false;
     std::function<void()> after_first_frame_;
+    QMetaObject::Connection focus_watch_;
 };
 
 }  // namespace velmora::runtime
