@@ -27,9 +27,7 @@ void write_button(const std::filesystem::path& path, const ButtonPicture& pictur
     write_file(path, encode_gif(to_indexed_image(picture)));
 }
 
-// The name of a picture drawn for a denser screen: "exit-up@2x.png" beside "exit-up.gif". Built by
-// appending, since g++ 12 at -O3 mistakes a literal joined to a temporary string for an overlapping
-// copy (-Wrestrict).
+// The name of a picture drawn for a denser screen: "exit-up@2x.png" beside "exit-up.gif".
 std::string dense_name(std::string_view stem, int density, std::string_view extension) {
     std::string name(stem);
     name.append("@").append(std::to_string(density)).append("x.").append(extension);
