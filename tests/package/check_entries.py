@@ -4,8 +4,14 @@ lists has its generic name, comment and keywords in the desktop entry, and its s
 paragraph of the description and the screenshot's caption in the metadata; where the glossary has
 the words, they are the glossary's.
 
+With --catalogue, holds the software catalogue that appstreamcli compose made from the package to
+the same: for every language the summary, the description with as many paragraphs as the English
+one, and the keywords it took from the desktop entry, as a software centre reads them.
+
 Usage: check_entries.py DESKTOP_ENTRY METAINFO GLOSSARY
+       check_entries.py --catalogue CATALOGUE.xml.gz GLOSSARY
 """
+import gzip
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -112,23 +118,56 @@ def check_metainfo(component, languages, rows):
             fault(f"metainfo {english.tag} {text_of(english)[:40]!r}... has languages the glossary lacks: {unknown}")
 
 
-def main(desktop_entry, metainfo, glossary_path):
-    with open(glossary_path, encoding="utf-8") as glossary:
+def by_language(component, tag):
+    return {element.get(XML_LANG): element for element in component.findall(tag)}
+
+
+def check_catalogue(catalogue, languages, rows):
+    with gzip.open(catalogue) as compressed:
+        component = ElementTree.parse(compressed).getroot().find("component")
+    if component is None:
+        fault("the catalogue holds no component")
+        return
+    summaries = by_language(component, "summary")
+    descriptions = by_language(component, "description")
+    keywords = by_language(component, "keywords")
+    paragraphs = len(descriptions[None].findall("p")) if None in descriptions else 0
+    for language in languages:
+        expected = rows["Angle between the hands of a clock"][language]
+        if language not in summaries or text_of(summaries[language]) != expected:
+            fault(f"the catalogue's summary in {language} is not the glossary's {expected!r}")
+        shown = [text_of(p) for p in descriptions[language].findall("p")] if language in descriptions else []
+        if len(shown) != paragraphs or not all(shown):
+            fault(f"the catalogue's description in {language} has {len(shown)} paragraphs, not {paragraphs}")
+        words = [text_of(word) for word in keywords[language].findall("keyword")] if language in keywords else []
+        missing = [word for english in ENGLISH_KEYWORDS for word in rows[english][language].split(", ")
+                   if word not in words]
+        if missing:
+            fault(f"the catalogue's keywords in {language} lack {', '.join(missing)}")
+
+
+def main(arguments):
+    catalogue = arguments[0] == "--catalogue"
+    if len(arguments) != 3:
+        sys.exit(__doc__)
+    with open(arguments[2], encoding="utf-8") as glossary:
         text = glossary.read()
     languages = glossary_languages(text)
     if len(languages) != 15:
         fault(f"the glossary lists {len(languages)} languages, not fifteen: {languages}")
     rows = glossary_rows(text)
-    check_desktop_entry(desktop_keys(desktop_entry), languages, rows)
-    check_metainfo(ElementTree.parse(metainfo).getroot(), languages, rows)
+    if catalogue:
+        check_catalogue(arguments[1], languages, rows)
+    else:
+        check_desktop_entry(desktop_keys(arguments[0]), languages, rows)
+        check_metainfo(ElementTree.parse(arguments[1]).getroot(), languages, rows)
     for message in faults:
         print("FAILED:", message, file=sys.stderr)
     if not faults:
-        print(f"the desktop entry and the metainfo speak all {len(languages)} languages: {' '.join(languages)}")
+        print(f"the {'catalogue' if catalogue else 'desktop entry and the metainfo'} speak"
+              f"{'s' if catalogue else ''} all {len(languages)} languages: {' '.join(languages)}")
     return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))

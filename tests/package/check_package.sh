@@ -88,6 +88,10 @@ echo "== appstreamcli validate-tree"
 # Checks the metadata and that the desktop entry it launches is in the package. No network: the
 # screenshot and home page live at the project's address, which is not served from here.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+# The strictest reading of the metadata itself, its translations included; notes of no consequence
+# (infos) are all it may have.
+appstreamcli validate --pedantic --no-net --no-color "$root/usr/share/metainfo/example.velmora.velmora.metainfo.xml" ||
+  fail "appstreamcli validate --pedantic"
 
 # ---- the software catalogue
 echo "== appstreamcli compose"
@@ -104,6 +108,10 @@ for size in 64 128; do
   file -b "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," || fail "the catalogue has no $size px icon"
 done
 echo "the catalogue holds the component with its icons"
+# A software centre shows the catalogue's text in its user's language: every language's summary,
+# description and the keywords taken from the desktop entry must have come through.
+python3 "$source_dir/tests/package/check_entries.py" --catalogue "$catalogue/usr/share/swcatalog/xml/velmora.xml.gz" \
+  "$source_dir/docs/glossary.md" || fail "the catalogue lacks a language"
 # ---- end of the catalogue check
 
 echo "== lintian"
