@@ -60,6 +60,13 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libc6 qt6-qpa-plugins; do
   tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qx -- "$package" || fail "Depends lacks $package"
 done
+# The faces that write its languages: Latin and Cyrillic, Arabic and Hebrew, Chinese, Japanese and
+# Korean.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for package in fonts-liberation fonts-noto-core fonts-noto-cjk; do
+  tr ',' '\n' <<<"$recommends" | awk '{ print $1 }' | grep -qx -- "$package" || fail "Recommends lacks $package"
+done
 
 # ---- the same commit packs to the same bytes
 echo "== packing again gives the same bytes"
