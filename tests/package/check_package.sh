@@ -95,10 +95,15 @@ echo "== appstreamcli validate-tree"
 # Checks the metadata and that the desktop entry it launches is in the package. No network: the
 # screenshot and home page live at the project's address, which is not served from here.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
-# The strictest reading of the metadata itself, its translations included; notes of no consequence
-# (infos) are all it may have.
-appstreamcli validate --pedantic --no-net --no-color "$root/usr/share/metainfo/example.velmora.velmora.metainfo.xml" ||
-  fail "appstreamcli validate --pedantic"
+# The strictest reading of the metadata itself, its translations included, which passes with mere
+# notes (a translated summary ending in a full stop is one): none may come but the two that Debian 12's
+# appstreamcli gives every such file, that it does not know the .example domain of the component's
+# name and not yet the <developer> element.
+pedantic=$(appstreamcli validate --pedantic --no-net --no-color "$root/usr/share/metainfo/example.velmora.velmora.metainfo.xml") ||
+  { echo "$pedantic"; fail "appstreamcli validate --pedantic"; }
+echo "$pedantic"
+notes=$(grep -E '^[A-Z]: ' <<<"$pedantic" | grep -Ev ' cid-maybe-not-rdns example\.velmora\.velmora$| unknown-tag developer$')
+[ -z "$notes" ] || fail "appstreamcli validate --pedantic notes: $notes"
 
 # ---- the software catalogue
 echo "== appstreamcli compose"
