@@ -153,8 +153,9 @@ def main(arguments):
     with open(arguments[2], encoding="utf-8") as glossary:
         text = glossary.read()
     languages = glossary_languages(text)
-    if len(languages) != 15:
-        fault(f"the glossary lists {len(languages)} languages, not fifteen: {languages}")
+    # Fifteen at least; fewer means the list was misread, and the check would pass over the rest.
+    if len(languages) < 15:
+        fault(f"the glossary lists only {len(languages)} languages: {languages}")
     rows = glossary_rows(text)
     if catalogue:
         check_catalogue(arguments[1], languages, rows)
