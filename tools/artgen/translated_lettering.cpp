@@ -10,9 +10,11 @@
 namespace velmora::artgen {
 namespace {
 
-// Narrowed further, letters stop looking like the English word's lettering; beyond this the
-// word is made smaller instead.
-constexpr double narrowest_share = 0.8;
+// The English words are narrowed or stretched to fill their place, so a Latin or Cyrillic word may
+// be narrowed too, but not so far that it stops looking like their lettering; beyond this it is
+// made smaller instead. Other scripts keep their proportions and are only made smaller: narrowed
+// Chinese characters or Arabic letters look misshapen, not condensed.
+constexpr double narrowest_latin_share = 0.8;
 // Capitals lower than this many pixels of the design could no longer be read.
 constexpr int smallest_cap_height = 7;
 
@@ -43,6 +45,7 @@ public:
     }
 
     double natural_share() const { return word_.latin_lettering ? word_.english_stretch : 1.0; }
+    double narrowest_share() const { return word_.latin_lettering ? narrowest_latin_share * natural_share() : 1.0; }
 
 private:
     const TranslatedWord& word_;
@@ -74,7 +77,7 @@ WordLayout place_on_design_grid(const WordDrawing& drawing, const WordRoom& room
         if (!natural.ink) throw std::runtime_error("the word left no ink");
         if (!within_rows(*natural.ink, room.face)) continue;
         const int width = ink_width(natural);
-        if (width > span && ink_width(drawing.draw(layout, drawing.natural_share() * narrowest_share)) > span) continue;
+        if (width > span && ink_width(drawing.draw(layout, drawing.narrowest_share())) > span) continue;
         const int wanted = std::min(width, span);
         layout.left = room.english.left + (span - wanted) / 2;
         layout.right = layout.left + wanted - 1;
@@ -87,7 +90,7 @@ WordLayout place_on_design_grid(const WordDrawing& drawing, const WordRoom& room
 // fits the wanted columns; on a finer grid that is the design's width, scaled.
 double fit_across(const WordDrawing& drawing, const WordLayout& layout) {
     const int wanted = layout.right - layout.left + 1;
-    double low = 0.5 * narrowest_share * drawing.natural_share();
+    double low = 0.5 * drawing.narrowest_share();
     double high = 1.5 * drawing.natural_share();
     for (int step = 0; step < 50; ++step) {
         const double share = (low + high) / 2.0;

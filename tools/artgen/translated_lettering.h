@@ -31,8 +31,9 @@ struct WordRoom {
 
 // The word's coverage on a canvas of `width` x `height` drawn at `density`. A word no wider than
 // the English word's columns is centred in them at its natural width, as the English word would
-// stand if it needed no stretching; a wider one is narrowed, to at most four fifths of its width,
-// then made smaller as a whole, about the middle of the English capitals, until it fits. Its
+// stand if it needed no stretching; a wider one is narrowed, if Latin or Cyrillic, to at most four
+// fifths of its width, then made smaller as a whole, about the middle of the English capitals,
+// until it fits. Its
 // place is decided on the design's grid, so that every density draws the same word in the same
 // place. Throws std::runtime_error if the font lacks a glyph, or if no size lets the word fit.
 AlphaMap render_translated_word(const TranslatedWord& word, const WordRoom& room, int density, int width, int height);
