@@ -88,7 +88,9 @@ TEST_P(TranslatedPicture, EachButtonPictureIsItsLanguagesArtFileAtEveryDensity) 
         if (!stem.ends_with("-up")) continue;
         SCOPED_TRACE(stem + " at 1.5");
         EXPECT_EQ(picture->image(1.5).devicePixelRatio(), 1.5) << "no version made for a ratio of 1.5";
-        const QImage at_2x = art(language + "/" + stem + "@2x.png", 2.0);
+        std::string file_at_2x = language;
+        file_at_2x.append("/").append(stem).append("@2x.png");
+        const QImage at_2x = art(file_at_2x, 2.0);
         const QImage shown =
             at_one_and_a_half(at_2x, [&](QPainter& painter, QRect whole) { picture->draw(painter, whole, 1.5); });
         const QImage expected =

@@ -109,6 +109,7 @@ AlphaMap render_translated_word(const TranslatedWord& word, const WordRoom& room
         const WordDrawing drawing(word, width, height);
         const WordLayout layout = design.scaled(density);
         const Drawn drawn = drawing.draw(layout, fit_across(drawing, layout));
+        if (!drawn.ink) throw std::runtime_error("the word left no ink");
         // The pen starts at the wanted column, but the first glyph's side bearing moves the ink;
         // move the finished word by whole pixels.
         return drawn.coverage.shifted(layout.left - drawn.ink->left, 0);
