@@ -103,7 +103,8 @@ void hand_angle_over_every_time(benchmark::State& state) {
     for (auto _ : state) {
         for (std::int16_t hour = 0; hour < hour_count; ++hour)
             for (std::int16_t minute = 0; minute < minute_count; ++minute) {
-                auto answer = velmora::solver::answer_text(velmora::solver::hand_angle(hour, minute));
+                auto answer = velmora::solver::answer_text(velmora::solver::hand_angle(hour, minute),
+                                                           velmora::runtime::Language::english());
                 benchmark::DoNotOptimize(answer);
             }
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/language.h"
+
 namespace velmora::runtime {
 
 namespace {
@@ -16,6 +18,20 @@ namespace {
 void write_error_line(std::initializer_list<std::string_view> parts) {
     for (const std::string_view part : parts) std::fwrite(part.data(), 1, part.size(), stderr);
     std::fputc('\n', stderr);
+}
+
+QString in_language(const Language& language, std::string_view english) {
+    return QString::fromStdString(language.translated("Runtime", english));
+}
+
+// The error as the user reads it: a failed property call in the user's language, its control by
+// the name the program gives it; any other error with its own words.
+QString message_for(const RunTimeError& error, const Language& language) {
+    const auto& call = error.failed_call();
+    if (!call) return QString::fromUtf8(error.what());
+    return in_language(language, "Run-time error: %1 (%2): %3 failed: %4")
+        .arg(QString::fromStdString(call->control), in_language(language, to_string(call->interface_kind)),
+             in_language(language, to_string(call->operation)), in_language(language, to_string(call->status)));
 }
 
 ErrorReporter& current_reporter() {
@@ -29,8 +45,9 @@ ErrorReporter tell_the_user(const Program& program) {
     return [command = std::string(program.command),
             title = QString::fromUtf8(program.title.data(), static_cast<qsizetype>(program.title.size()))](
                const RunTimeError& error) {
-        write_error_line({command, ": ", error.what()});
-        QMessageBox::critical(QApplication::activeWindow(), title, QString::fromUtf8(error.what()));
+        const QString message = message_for(error, Language::user());
+        write_error_line({command, ": ", message.toStdString()});
+        QMessageBox::critical(QApplication::activeWindow(), title, message);
     };
 }
 

@@ -33,12 +33,21 @@ void copy_on_copy_key(QLabel* label, QWidget* window) {
     });
 }
 
+// A key as the desktop writes it, in the user's language: "Ctrl+Q", "Strg+Q". Qt's names of the
+// keys and modifiers are translated under its own context for them.
+QString key_text(const QKeySequence& key, const Language& language) {
+    QStringList names = key.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
+    for (QString& name : names) name = qstring(language.translated("QShortcut", name.toStdString()));
+    return names.join(QLatin1Char('+'));
+}
+
 // A picture button names what it does and its key where the pointer rests on it, as desktop
 // toolbars do, and tells a screen reader the same.
-void describe_button(QWidget* view, const ControlDescription& control) {
+void describe_button(QWidget* view, const ControlDescription& control, const Wording& wording) {
     const QKeySequence key = key_sequence(control.keys);
     if (control.accessible_name.empty() || key.isEmpty()) return;
-    const QString description = qstring(control.accessible_name) + " (" + key.toString(QKeySequence::NativeText) + ")";
+    const QString description = qstring(wording.language.translated("Runtime", "%1 (%2)"))
+                                    .arg(wording.text(control.accessible_name), key_text(key, wording.language));
     view->setToolTip(description);
     view->setAccessibleDescription(description);
 }
@@ -80,10 +89,11 @@ void label_lists(const FormDescription& description, const QWidget& window) {
 
 }  // namespace
 
-Form::Form(const FormDescription& description, std::span<const Binding> bindings)
-    : name_(description.name), bindings_(bindings) {
+Form::Form(const FormDescription& description, std::span<const Binding> bindings, const Language& language)
+    : name_(description.name), bindings_(bindings), language_(&language) {
     check_bindings(description, bindings);
     install_accessible_interfaces();
+    const Wording wording{language, description};
 
     EmbeddedPictures pictures;
     const Colour back = description.back_colour;
@@ -94,7 +104,8 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
     switch (description.border) {
         case Border::fixed_single: window->setFixedSize(window->size()); break;
     }
-    window->setWindowTitle(qstring(description.caption));
+    window->setWindowTitle(wording.text(description.caption));
+    if (wording.mirrored()) window->setLayoutDirection(Qt::RightToLeft);
     // The title bar can take the icon a moment after the first frame.
     if (!description.icon.empty())
         window->after_first_frame(
@@ -109,12 +120,12 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         Ref<Control> made;
         switch (control.kind) {
             case ControlKind::label:
-                widget = make_label(control, window);
+                widget = make_label(control, window, wording);
                 if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window);
                 made = std::make_shared<Label>(control.name, widget);
                 break;
             case ControlKind::drop_down_list:
-                widget = make_list(control, window);
+                widget = make_list(control, window, wording);
                 made = std::make_shared<DropDownList>(control.name, widget);
                 lists.push_back(widget);
                 break;
@@ -130,9 +141,11 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
             }
         }
         widget->setObjectName(qstring(control.name));
-        if (!control.accessible_name.empty()) widget->setAccessibleName(qstring(control.accessible_name));
-        if (control.kind == ControlKind::image) describe_button(widget, control);
-        widget->setGeometry(pixel_rect(control));
+        if (!control.accessible_name.empty()) widget->setAccessibleName(wording.text(control.accessible_name));
+        if (control.kind == ControlKind::image) {
+            describe_button(widget, control, wording);
+            widget->setGeometry(wording.place(control));
+        }
         if (!control.visible) widget->hide();
         if (control.tab_index >= 0 && widget->focusPolicy() != Qt::NoFocus)
             tab_stops.emplace_back(control.tab_index, widget);

@@ -8,6 +8,7 @@
 
 #include "runtime/control.h"
 #include "runtime/event.h"
+#include "runtime/language.h"
 
 class QWidget;
 
@@ -16,8 +17,13 @@ namespace velmora::runtime {
 // A form built from its description: its window, its controls by name and its event table.
 class Form {
 public:
-    Form(const FormDescription& description, std::span<const Binding> bindings);
+    // The form in the language given, the user's unless a caller chooses another.
+    Form(const FormDescription& description, std::span<const Binding> bindings,
+         const Language& language = Language::user());
     ~Form();
+
+    // The language the form speaks, in which handlers write what it shows.
+    const Language& language() const noexcept { return *language_; }
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -44,6 +50,7 @@ private:
     QWidget* window_;
     std::map<std::string, Ref<Control>, std::less<>> controls_;
     std::span<const Binding> bindings_;
+    const Language* language_;
 };
 
 }  // namespace velmora::runtime

@@ -1,6 +1,7 @@
 #include "runtime/start.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "runtime/error_reporter.h"
+#include "runtime/language.h"
 #include "src/end_intercepted.h"
 #include "src/form_window.h"
 #include "src/platform.h"
@@ -43,8 +45,17 @@ std::unique_ptr<QApplication> make_application(const Program& program) {
     return application;
 }
 
+// Qt's own texts (the buttons of a message box) come in the user's language too, and its dialogs
+// are mirrored where the language is written from right to left.
+void speak_the_users_language() {
+    const Language& language = Language::user();
+    if (QTranslator* translator = language.translator()) QCoreApplication::installTranslator(translator);
+    if (language.right_to_left()) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
 int run(const Program& program) {
     const auto application = make_application(program);
+    speak_the_users_language();
     set_error_reporter(tell_the_user(program));
     const auto form = open(program);
     return QApplication::exec();

@@ -24,6 +24,8 @@ Number hand_angle(std::int16_t hour_position, std::int16_t minute_position) {
     return raw > integer(180) ? integer(360) - raw : raw;
 }
 
-runtime::Text answer_text(const Number& angle) { return runtime::to_text(angle) + runtime::Text(" Degrees"); }
+runtime::Text answer_text(const Number& angle, const runtime::Language& language) {
+    return runtime::Text(language.counted("Main", "%n Degrees", angle));
+}
 
 }  // namespace velmora::solver

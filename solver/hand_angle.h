@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "runtime/language.h"
 #include "runtime/tagged_number.h"
 #include "runtime/text.h"
 
@@ -11,7 +12,8 @@ namespace velmora::solver {
 // two lists, given by their positions: the hour list holds "1" to "12", the minute list "0" to "59".
 runtime::Number hand_angle(std::int16_t hour_position, std::int16_t minute_position);
 
-// What the answer label shows for an angle: "115 Degrees", "172.5 Degrees".
-runtime::Text answer_text(const runtime::Number& angle);
+// What the answer label shows for an angle, in the form's language: "115 Degrees", "172.5 Degrees"
+// in English.
+runtime::Text answer_text(const runtime::Number& angle, const runtime::Language& language);
 
 }  // namespace velmora::solver

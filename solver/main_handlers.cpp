@@ -36,7 +36,7 @@ void command1_click(Form& main, const EventArgs&) {
     const auto minutes = main.drop_down_list("CMinutes");
     const std::int16_t minute_position = check(minutes->list_index());
 
-    const runtime::Text answer_caption = answer_text(hand_angle(hour_position, minute_position));
+    const runtime::Text answer_caption = answer_text(hand_angle(hour_position, minute_position), main.language());
 
     const auto answer = main.label("Answer");
     check(answer->set_caption(answer_caption));

@@ -9,10 +9,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "runtime/language.h"
 
 namespace velmora::runtime {
 
@@ -25,13 +29,26 @@ std::string command_name;
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// A message in the user's language, with the values in place of its %1 and %2, all at once, so
+// that a value holding a % sign is not taken for a place of its own.
+std::string say(const char* english, std::initializer_list<std::string> values = {}) {
+    const QString message = QString::fromStdString(Language::user().translated("Runtime", english));
+    std::vector<QString> given;
+    for (const std::string& value : values) given.push_back(QString::fromStdString(value));
+    switch (given.size()) {
+        case 0: return message.toStdString();
+        case 1: return message.arg(given[0]).toStdString();
+        default: return message.arg(given[0], given[1]).toStdString();
+    }
+}
+
 [[noreturn]] void refuse(const std::string& reason) {
     const std::string line = command_name + ": " + reason + "\n";
     std::fputs(line.c_str(), stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
-[[noreturn]] void cannot_show_window(const std::string& why) { refuse("cannot show its window: " + why); }
+[[noreturn]] void cannot_show_window(const std::string& why) { refuse(say("cannot show its window: %1", {why})); }
 
 struct HeldMessage {
     QtMsgType type;
@@ -78,29 +95,29 @@ std::string first_quoted(const QString& text) { return text.section(QLatin1Char(
 
 std::string x_display_message() {
     const std::string display = variable("DISPLAY");
-    if (!display.empty()) return "the X display " + quoted(display) + " cannot be opened.";
+    if (!display.empty()) return say("the X display %1 cannot be opened.", {quoted(display)});
     if (variable("WAYLAND_DISPLAY").empty())
-        return "no display is set; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.";
-    return "no X display is set (DISPLAY is empty).";
+        return say("no display is set; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.");
+    return say("no X display is set (DISPLAY is empty).");
 }
 
 // Without WAYLAND_DISPLAY, Wayland's library tries the display "wayland-0".
 std::string wayland_display_message() {
     const std::string display = variable("WAYLAND_DISPLAY");
-    if (!display.empty()) return "the Wayland display " + quoted(display) + " cannot be opened.";
-    return "no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as \"wayland-0\".";
+    if (!display.empty()) return say("the Wayland display %1 cannot be opened.", {quoted(display)});
+    return say("no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as %1.", {quoted("wayland-0")});
 }
 
 // Names what is missing where Qt's words say it; otherwise passes Qt's own reason on.
 std::string start_failure(const QString& fatal) {
     if (const HeldMessage* missing = qt_said("qt.qpa.plugin", QLatin1String("Could not find the Qt platform plugin")))
-        return "Qt's platform plugin " + quoted(first_quoted(missing->text)) + " is not installed.";
+        return say("Qt's platform plugin %1 is not installed.", {quoted(first_quoted(missing->text))});
     if (qt_said("qt.qpa.xcb", QLatin1String("could not connect to display"))) return x_display_message();
     const bool no_wayland = std::ranges::any_of(held_messages, [](const HeldMessage& message) {
         return message.text.startsWith(QLatin1String("Failed to create wl_display"));
     });
     if (no_wayland) return wayland_display_message();
-    return "Qt reports: " + qt_reason(fatal);
+    return say("Qt reports: %1", {qt_reason(fatal)});
 }
 
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -156,8 +173,8 @@ void DisplayFailureGuard::require_file_descriptors() const {
         limit.rlim_cur = descriptors_needed;
         if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
     }
-    refuse("cannot start: it may open only " + std::to_string(allowed) + " files at once, and needs " +
-           std::to_string(descriptors_needed) + " (see ulimit -n).");
+    refuse(say("cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).",
+               {std::to_string(allowed), std::to_string(descriptors_needed)}));
 }
 
 void DisplayFailureGuard::require_screen_to_draw_on() const {
@@ -165,13 +182,13 @@ void DisplayFailureGuard::require_screen_to_draw_on() const {
     const std::string platform = QGuiApplication::platformName().toStdString();
     if (!screen) {
         const auto complaint = first_complaint();
-        cannot_show_window("the platform " + quoted(platform) + " offers no screen" +
-                           (complaint ? " (Qt reports: " + *complaint + ")" : std::string()) + ".");
+        cannot_show_window(
+            complaint ? say("the platform %1 offers no screen (Qt reports: %2).", {quoted(platform), *complaint})
+                      : say("the platform %1 offers no screen.", {quoted(platform)}));
     }
     if (screen->depth() < fewest_bits_a_pixel)
-        cannot_show_window("the screen has " + std::to_string(screen->depth()) +
-                           " bits a pixel, too few colours to draw in; it needs at least " +
-                           std::to_string(fewest_bits_a_pixel) + ".");
+        cannot_show_window(say("the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.",
+                               {std::to_string(screen->depth()), std::to_string(fewest_bits_a_pixel)}));
 }
 
 }  // namespace velmora::runtime

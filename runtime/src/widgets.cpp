@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "caption_accessible.h"
@@ -49,8 +51,23 @@ QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), s
 
 int pixels(Twips twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twips_per_pixel)); }
 
-QRect pixel_rect(const ControlDescription& control) {
-    return {pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)};
+QString Wording::text(std::string_view english) const {
+    if (english.empty()) return {};
+    return qstring(language.translated(form.name, english));
+}
+
+QString Wording::item(std::string_view english) const {
+    int number = 0;
+    const auto [end, fault] = std::from_chars(english.data(), english.data() + english.size(), number);
+    const bool whole_number = !english.empty() && fault == std::errc{} && end == english.data() + english.size() &&
+                              std::ranges::all_of(english, [](char c) { return c >= '0' && c <= '9'; });
+    return whole_number ? qstring(language.whole_number(number)) : text(english);
+}
+
+QRect Wording::place(const ControlDescription& control) const {
+    const int left =
+        mirrored() ? pixels(form.client_width) - pixels(control.left) - pixels(control.width) : pixels(control.left);
+    return {left, pixels(control.top), pixels(control.width), pixels(control.height)};
 }
 
 Qt::WindowFlags window_flags(const FormDescription& form) {
@@ -65,8 +82,22 @@ Qt::WindowFlags window_flags(const FormDescription& form) {
     return flags;
 }
 
-QWidget* make_label(const ControlDescription& description, QWidget* parent) {
-    auto* label = new QLabel(qstring(description.caption), parent);
+// A caption that a language makes longer than its label grows the label on the side the text starts
+// from, away from what follows it (a label's list stands after it); a centred one grows on both.
+QRect room_for_text(const QLabel& label, QRect place, Alignment alignment, bool mirrored) {
+    const int more = label.sizeHint().width() - place.width();
+    if (more <= 0) return place;
+    const bool grows_left = (alignment == Alignment::left) != mirrored;
+    switch (alignment) {
+        case Alignment::centre: return place.adjusted(-more / 2, 0, more - more / 2, 0);
+        case Alignment::left:
+        case Alignment::right: return grows_left ? place.adjusted(-more, 0, 0, 0) : place.adjusted(0, 0, more, 0);
+    }
+    return place;
+}
+
+QWidget* make_label(const ControlDescription& description, QWidget* parent, const Wording& wording) {
+    auto* label = new QLabel(wording.text(description.caption), parent);
     label->setAlignment(qalignment(description.alignment));
     if (description.font) label->setFont(qfont(*description.font));
     label->setAutoFillBackground(!description.transparent);
@@ -76,14 +107,16 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent) {
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     if (description.announces) make_announcing(*label);
+    label->setGeometry(room_for_text(*label, wording.place(description), description.alignment, wording.mirrored()));
     return label;
 }
 
-QWidget* make_list(const ControlDescription& description, QWidget* parent) {
+QWidget* make_list(const ControlDescription& description, QWidget* parent, const Wording& wording) {
     auto* list = new QComboBox(parent);
-    for (const std::string_view item : description.items) list->addItem(qstring(item));
+    for (const std::string_view item : description.items) list->addItem(wording.item(item));
     if (description.font) list->setFont(qfont(*description.font));
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { announce_selection(*list); });
+    list->setGeometry(wording.place(description));
     return list;
 }
 

@@ -5,6 +5,7 @@
 build_packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   libgif-dev libjpeg-dev libpng-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev librsvg2-bin
   fonts-liberation

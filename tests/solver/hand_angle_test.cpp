@@ -15,6 +15,8 @@ using velmora::runtime::Number;
 using velmora::solver::answer_text;
 using velmora::solver::hand_angle;
 
+const velmora::runtime::Language& english = velmora::runtime::Language::english();
+
 struct WorkedExample {
     int hour;
     int minute;
@@ -35,7 +37,7 @@ std::int16_t minute_position(int minute) { return static_cast<std::int16_t>(minu
 
 TEST(HandAngle, ShowsTheWorkedExamples) {
     for (const auto& example : worked_examples)
-        EXPECT_EQ(answer_text(hand_angle(hour_position(example.hour), minute_position(example.minute))).str(),
+        EXPECT_EQ(answer_text(hand_angle(hour_position(example.hour), minute_position(example.minute)), english).str(),
                   example.shown)
             << example.hour << ":" << example.minute;
 }
@@ -80,8 +82,8 @@ TEST(HandAngle, AnswerKeepsAFullStopUnderAGermanLocale) {
     // Without the locale on the machine the test would prove nothing, so its absence fails it.
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
     EXPECT_EQ(locale_written_half(), "0,5 0,5") << "the German locale is not in force";
-    EXPECT_EQ(answer_text(hand_angle(hour_position(9), minute_position(15))).str(), "172.5 Degrees");
-    EXPECT_EQ(answer_text(hand_angle(hour_position(2), minute_position(11))).str(), "0.5 Degrees");
+    EXPECT_EQ(answer_text(hand_angle(hour_position(9), minute_position(15)), english).str(), "172.5 Degrees");
+    EXPECT_EQ(answer_text(hand_angle(hour_position(2), minute_position(11)), english).str(), "0.5 Degrees");
     std::setlocale(LC_ALL, "C");
     std::locale::global(previous);
 }

@@ -10,7 +10,9 @@ namespace velmora::desktop_session {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> foreign_variables{"DISPLAY",
+// The display and scale the session makes for itself, and the user's language: a session speaks
+// English unless told otherwise, whatever language the machine running it speaks.
+constexpr std::array<std::string_view, 16> foreign_variables{"DISPLAY",
                                                              "WAYLAND_DISPLAY",
                                                              "XAUTHORITY",
                                                              "XDG_RUNTIME_DIR",
@@ -20,7 +22,12 @@ constexpr std::array<std::string_view, 11> foreign_variables{"DISPLAY",
                                                              "QT_FONT_DPI",
                                                              "QT_AUTO_SCREEN_SCALE_FACTOR",
                                                              "QT_ENABLE_HIGHDPI_SCALING",
-                                                             "QT_STYLE_OVERRIDE"};
+                                                             "QT_STYLE_OVERRIDE",
+                                                             "LANGUAGE",
+                                                             "LC_ALL",
+                                                             "LC_MESSAGES",
+                                                             "LC_NUMERIC",
+                                                             "LANG"};
 
 std::string_view variable_name(std::string_view entry) { return entry.substr(0, entry.find('=')); }
 
@@ -38,6 +45,7 @@ std::vector<std::string> clean_environment(const std::vector<std::string>& setti
             kept.emplace_back(*entry);
     }
     kept.insert(kept.end(), settings.begin(), settings.end());
+    if (!set_here("LANG")) kept.emplace_back("LANG=C.UTF-8");
     return kept;
 }
 
