@@ -129,13 +129,14 @@ StartUp FirstFrameWatch::measure(const desktop_session::Command& command, std::c
         settled = resident_kib(pid);
     }
 
+    const std::string title = window ? title_of(*window) : std::string();
     if (window && !frame_directory_.empty()) keep_frames(*window, command.program());
     program.stop();
     wait_until_display_is_back(top_level_count);
     ++runs_;
     if (!window) throw std::runtime_error(command.program() + " showed no frame");
     return {std::chrono::duration<double, std::milli>(painted - started).count(), processor,
-            static_cast<double>(resident), static_cast<double>(settled)};
+            static_cast<double>(resident), static_cast<double>(settled), title};
 }
 
 std::optional<Window> FirstFrameWatch::wait_for_frame(pid_t pid, Clock::time_point deadline) {
@@ -180,6 +181,13 @@ long FirstFrameWatch::owner_of(Window window) const {
     const auto owner =
         desktop_session::property_longs(display_, window, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL);
     return owner.size() == 1 ? owner.front() : -1;
+}
+
+// The title as the window gives it to the window manager, in UTF-8 (_NET_WM_NAME).
+std::string FirstFrameWatch::title_of(Window window) const {
+    const auto title = desktop_session::read_property(display_, window, XInternAtom(display_, "_NET_WM_NAME", False),
+                                                      XInternAtom(display_, "UTF8_STRING", False));
+    return {title.bytes.begin(), title.bytes.end()};
 }
 
 int FirstFrameWatch::top_level_windows() const {

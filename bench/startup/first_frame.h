@@ -19,6 +19,7 @@ struct StartUp {
     double processor_milliseconds;  // the processor time its threads had used by then
     double resident_kib;            // VmRSS right after that frame
     double settled_kib = -1;        // VmRSS once the program has settled after it, when waited for
+    std::string title = {};         // the window's title at that frame, which says its language
 };
 
 // Measures how long a program takes to show its first painted frame on a display, seen from the X
@@ -52,6 +53,7 @@ private:
     std::optional<Window> wait_for_frame(pid_t pid, std::chrono::steady_clock::time_point deadline);
     std::optional<Window> first_frame_in(const XEvent& event, pid_t pid);
     long owner_of(Window window) const;
+    std::string title_of(Window window) const;
     int top_level_windows() const;
     void wait_until_display_is_back(int top_level_count);
     void forget_windows();

@@ -5,10 +5,12 @@
 // second later; then, under callgrind, the instructions each executes before it hands its first
 // frame to the X server, a figure that other work on the machine does not move. Prints each pair,
 // the medians, and for each figure at each scale the median of the pairwise ratios, how far it can
-// be trusted, and its target.
+// be trusted, and its target. In a locale asked for, both programs start under it, as a desktop set to
+// that language starts them, and every run of the program must show a window in that language.
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,14 +56,19 @@ struct Options {
     // The standard density first, then the scales of dense screens: one and a half, twice and three
     // times.
     std::vector<std::string> scales = {"1", "1.5", "2", "3"};
+    // The locales measured in, such as de_DE.UTF-8; none measures in the caller's own.
+    std::vector<std::string> locales;
 };
 
 void print_usage() {
     std::puts(
         "usage: startup_bench [--scales LIST] [--pairs N] [--dense-pairs N] [--warm-up N] [--settled-pairs N]\n"
         "                     [--instruction-pairs N] [--program PATH] [--reference PATH] [--keep-frames DIR]\n"
-        "                     [--time-only | --instructions]\n"
+        "                     [--locales LIST] [--time-only | --instructions]\n"
         "  --scales LIST          the screen scales, QT_SCALE_FACTOR, separated by commas (1,1.5,2,3)\n"
+        "  --locales LIST         locales to start both programs in, as LANG, LC_ALL and LANGUAGE, separated\n"
+        "                         by commas (de_DE.UTF-8,ar_EG.UTF-8); the program must show its window in\n"
+        "                         each one's language. Without it, both run in the caller's own\n"
         "  --pairs N              timed pairs of runs at the scale 1 (201)\n"
         "  --dense-pairs N        timed pairs of runs at each other scale (21)\n"
         "  --warm-up N            timed pairs run first and not counted (2)\n"
@@ -81,6 +88,18 @@ double scale_value(std::string_view text) {
     if (error != std::errc{} || end != text.data() + text.size() || !(value > 0 && value <= 8))
         throw std::invalid_argument("not a screen scale: " + std::string(text));
     return value;
+}
+
+// The locale names given, each a language with its country, encoding or variant, such as ar_EG.UTF-8.
+std::vector<std::string> locale_list(std::string_view text) {
+    std::vector<std::string> locales;
+    for (const auto part : std::views::split(text, ',')) {
+        const std::string locale(part.begin(), part.end());
+        if (locale.empty() || locale.find_first_of("=: /") != std::string::npos)
+            throw std::invalid_argument("not a locale: " + locale);
+        locales.push_back(locale);
+    }
+    return locales;
 }
 
 std::vector<std::string> scale_list(std::string_view text) {
@@ -121,6 +140,8 @@ Options parse(int argc, char** argv) {
             options.dense_pairs = std::max(1, count_argument(value));
         else if (option == "--scales")
             options.scales = scale_list(value);
+        else if (option == "--locales")
+            options.locales = locale_list(value);
         else if (option == "--warm-up")
             options.warm_up_pairs = count_argument(value);
         else if (option == "--settled-pairs")
@@ -235,10 +256,12 @@ struct Figure {
 };
 
 // Under callgrind the programs run many times slower and in more memory: only the count holds. The
-// wall time is held to its target on a standard screen only.
-std::vector<Figure> timed_figures(bool standard) {
-    return {{"first frame, ms", [](const Sample& s) { return s.start_up.milliseconds; }, 1,
-             standard ? std::optional(1.02) : std::nullopt},
+// wall time is held to its target on a standard screen only: within 2 % in the caller's own locale,
+// within 5 % in a language asked for, whose translation and faces the program loads as it starts.
+std::vector<Figure> timed_figures(bool standard, bool in_language) {
+    std::optional<double> frame_target;
+    if (standard) frame_target = in_language ? 1.05 : 1.02;
+    return {{"first frame, ms", [](const Sample& s) { return s.start_up.milliseconds; }, 1, frame_target},
             {"processor time by then, ms", [](const Sample& s) { return s.start_up.processor_milliseconds; }, 1, {}},
             {"resident memory then, KiB", [](const Sample& s) { return s.start_up.resident_kib; }, 0, 1.05}};
 }
@@ -284,16 +307,53 @@ std::optional<std::pair<double, double>> median_interval(std::vector<double> rat
                      ratios[ratios.size() - 1 - static_cast<std::size_t>(below)]};
 }
 
-// The figures of one screen scale.
+// The figures of one screen scale in one locale.
 struct ScaleFigures {
     std::string scale;
+    std::string locale;
     std::vector<Figure> figures;
 };
 
+// The locale a measurement runs in (none: the caller's own) and the title the program's window has
+// in English. Qt chooses the language from LANG, LC_ALL and LANGUAGE; a program whose window still
+// has the English title has not started in the language asked for, and its figures would be
+// English ones under another name.
+struct Language {
+    std::string locale;
+    std::string english_title;
+
+    void require_in(const std::vector<Pair>& pairs) const {
+        if (locale.empty() || pairs.empty()) return;
+        for (const Pair& pair : pairs) {
+            const std::string& title = pair.program.start_up.title;
+            if (title.empty() || title == english_title)
+                throw std::runtime_error("the program did not start in " + locale + ": its window's title is \"" +
+                                         title + "\", as in English");
+        }
+        std::printf("  its window in %s: \"%s\"\n", locale.c_str(), pairs.front().program.start_up.title.c_str());
+    }
+};
+
+// What a desktop set to the locale hands its programs: the C library and Qt read LC_ALL and LANG,
+// and the languages asked for in LANGUAGE.
+std::vector<std::string> locale_settings(const std::string& locale) {
+    return {"LANG=" + locale, "LC_ALL=" + locale, "LANGUAGE=" + locale.substr(0, locale.find_first_of(".@"))};
+}
+
+// Qt takes the language and the way numbers are written from those variables and its own locale
+// data, whether the C library has the locale or not; without it, only the C library's own formatting
+// falls back to C. Said here, so that figures from machines with and without it are not confused.
+void describe_locale(const std::string& locale) {
+    const locale_t handle = ::newlocale(LC_ALL_MASK, locale.c_str(), nullptr);
+    if (handle) ::freelocale(handle);
+    std::printf("\n-- in %s (LANG, LC_ALL and LANGUAGE)%s\n", locale.c_str(),
+                handle ? "" : ": the C library has no such locale; Qt chooses the language without it");
+}
+
 void print_summary(const Options& options, const std::vector<ScaleFigures>& summary) {
     std::printf("\nmedians (%s / %s):\n", label(options.program).c_str(), label(options.reference).c_str());
-    for (const auto& [scale, figures] : summary) {
-        std::printf("at scale %s:\n", scale.c_str());
+    for (const auto& [scale, locale, figures] : summary) {
+        std::printf("at scale %s%s%s:\n", scale.c_str(), locale.empty() ? "" : " in ", locale.c_str());
         for (const Figure& figure : figures) {
             std::printf("  %-36s %12.*f %12.*f   over %3zu pairs, median of ratios %.3f", figure.name, figure.decimals,
                         median(figure.program), figure.decimals, median(figure.reference), figure.ratios.size(),
@@ -318,13 +378,15 @@ std::vector<Pair> run_pairs(FirstFrameWatch& watch, const Subject& program, cons
 }
 
 std::vector<Figure> timed_at(const Options& options, FirstFrameWatch& watch,
-                             const std::vector<std::string>& environment, bool standard) {
+                             const std::vector<std::string>& environment, bool standard, const Language& language) {
     const Subject program(options.program, environment, std::nullopt);
     const Subject reference(options.reference, environment, std::nullopt);
     const int pairs = standard ? options.pairs : options.dense_pairs;
     std::printf("\ntimed: %d pairs after %d warm-up pairs\n", pairs, options.warm_up_pairs);
-    std::vector<Figure> figures = timed_figures(standard);
-    print_pairs(options, figures, run_pairs(watch, program, reference, options.warm_up_pairs, pairs));
+    std::vector<Figure> figures = timed_figures(standard, !language.locale.empty());
+    const std::vector<Pair> timed = run_pairs(watch, program, reference, options.warm_up_pairs, pairs);
+    language.require_in(timed);
+    print_pairs(options, figures, timed);
     if (options.settled_pairs > 0) {
         // Work a program leaves for after its first frame, such as setting its window's icon, shows
         // here and not in the memory at the first frame.
@@ -337,14 +399,16 @@ std::vector<Figure> timed_at(const Options& options, FirstFrameWatch& watch,
 }
 
 std::vector<Figure> counted_at(const Options& options, FirstFrameWatch& watch, const Session& desktop,
-                               const std::vector<std::string>& environment) {
+                               const std::vector<std::string>& environment, const Language& language) {
     std::printf("\nunder callgrind: %d pairs\n", options.instruction_pairs);
     const std::filesystem::path profiles = desktop.runtime_directory() / "profiles";
     std::filesystem::create_directories(profiles);
     const Subject program(options.program, environment, profiles);
     const Subject reference(options.reference, environment, profiles);
     std::vector<Figure> figures = counted_figures();
-    print_pairs(options, figures, run_pairs(watch, program, reference, 0, options.instruction_pairs));
+    const std::vector<Pair> counted = run_pairs(watch, program, reference, 0, options.instruction_pairs);
+    language.require_in(counted);
+    print_pairs(options, figures, counted);
     return figures;
 }
 
@@ -353,6 +417,30 @@ std::vector<Figure> counted_at(const Options& options, FirstFrameWatch& watch, c
 Session::Options screen_for(double scale) {
     return {.screen = {static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(768 * scale))},
             .session_bus = true};
+}
+
+std::vector<std::string> with(std::vector<std::string> settings, const std::vector<std::string>& more) {
+    settings.insert(settings.end(), more.begin(), more.end());
+    return settings;
+}
+
+// The title of the program's window when it starts in the environment.
+std::string title_in(const Options& options, FirstFrameWatch& watch, const std::vector<std::string>& environment) {
+    return watch.measure(Command({options.program}, environment), 20s).title;
+}
+
+ScaleFigures measure_at(const Options& options, FirstFrameWatch& watch, const Session& desktop,
+                        const std::vector<std::string>& environment, const std::string& scale,
+                        const Language& language) {
+    ScaleFigures figures{scale, language.locale, {}};
+    const bool standard = scale_value(scale) == 1.0;
+    if (options.measure != Measure::instructions)
+        figures.figures = timed_at(options, watch, environment, standard, language);
+    if (options.measure != Measure::time) {
+        std::vector<Figure> counted = counted_at(options, watch, desktop, environment, language);
+        figures.figures.insert(figures.figures.end(), counted.begin(), counted.end());
+    }
+    return figures;
 }
 
 int run(const Options& options) {
@@ -373,16 +461,22 @@ int run(const Options& options) {
         // As in a desktop session: the programs find the display, the session bus and the runtime
         // directory in their environment and choose their platform themselves; a dense screen's
         // scale comes as a user sets it.
-        std::vector<std::string> environment = desktop.environment();
-        if (!standard) environment.push_back("QT_SCALE_FACTOR=" + scale);
+        std::vector<std::string> settings;
+        if (!standard) settings.push_back("QT_SCALE_FACTOR=" + scale);
         std::printf("\n== at scale %s\n", scale.c_str());
-        ScaleFigures figures{scale, {}};
-        if (options.measure != Measure::instructions) figures.figures = timed_at(options, watch, environment, standard);
-        if (options.measure != Measure::time) {
-            std::vector<Figure> counted = counted_at(options, watch, desktop, environment);
-            figures.figures.insert(figures.figures.end(), counted.begin(), counted.end());
+        if (options.locales.empty()) {
+            summary.push_back(measure_at(options, watch, desktop, desktop.environment(settings), scale, {}));
+            continue;
         }
-        summary.push_back(std::move(figures));
+        const std::string english_title =
+            title_in(options, watch, desktop.environment(with(settings, locale_settings("C.UTF-8"))));
+        std::printf("the program's window in English: \"%s\"\n", english_title.c_str());
+        for (const std::string& locale : options.locales) {
+            describe_locale(locale);
+            summary.push_back(measure_at(options, watch, desktop,
+                                         desktop.environment(with(settings, locale_settings(locale))), scale,
+                                         {locale, english_title}));
+        }
     }
     std::printf("\nload average at the end: %.2f\n", load_average());
     print_summary(options, summary);

@@ -41,8 +41,9 @@ desktop_packages=(qt6-gtk-platformtheme weston xwayland qt6-wayland xclip)
 
 # What building the Debian package and its test need: the dependency lookup (dpkg-shlibdeps reads
 # the executable through file), Debian's and the desktop's checkers, the catalogue builder, git for
-# the commit's time, and a desktop session to run it in with a hand to click.
-package_packages=(dpkg-dev file lintian desktop-file-utils appstream appstream-compose git
+# the commit's time, Python to hold the entries' translations to the glossary, and a desktop session
+# to run it in with a hand to click.
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream appstream-compose git python3
   "${desktop_session_packages[@]}" xdotool)
 
 # What the benchmarks in bench/ need: Google Benchmark, and for the start-up benchmark a desktop

@@ -60,6 +60,13 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libc6 qt6-qpa-plugins; do
   tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qx -- "$package" || fail "Depends lacks $package"
 done
+# The faces that write its languages: Latin and Cyrillic, Arabic and Hebrew, Chinese, Japanese and
+# Korean.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for package in fonts-liberation fonts-noto-core fonts-noto-cjk; do
+  tr ',' '\n' <<<"$recommends" | awk '{ print $1 }' | grep -qx -- "$package" || fail "Recommends lacks $package"
+done
 
 # ---- the same commit packs to the same bytes
 echo "== packing again gives the same bytes"
@@ -88,6 +95,15 @@ echo "== appstreamcli validate-tree"
 # Checks the metadata and that the desktop entry it launches is in the package. No network: the
 # screenshot and home page live at the project's address, which is not served from here.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+# The strictest reading of the metadata itself, its translations included, which passes with mere
+# notes (a translated summary ending in a full stop is one): none may come but the two that Debian 12's
+# appstreamcli gives every such file, that it does not know the .example domain of the component's
+# name and not yet the <developer> element.
+pedantic=$(appstreamcli validate --pedantic --no-net --no-color "$root/usr/share/metainfo/example.velmora.velmora.metainfo.xml") ||
+  { echo "$pedantic"; fail "appstreamcli validate --pedantic"; }
+echo "$pedantic"
+notes=$(grep -E '^[A-Z]: ' <<<"$pedantic" | grep -Ev ' cid-maybe-not-rdns example\.velmora\.velmora$| unknown-tag developer$')
+[ -z "$notes" ] || fail "appstreamcli validate --pedantic notes: $notes"
 
 # ---- the software catalogue
 echo "== appstreamcli compose"
@@ -104,6 +120,10 @@ for size in 64 128; do
   file -b "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size," || fail "the catalogue has no $size px icon"
 done
 echo "the catalogue holds the component with its icons"
+# A software centre shows the catalogue's text in its user's language: every language's summary,
+# description and the keywords taken from the desktop entry must have come through.
+python3 "$source_dir/tests/package/check_entries.py" --catalogue "$catalogue/usr/share/swcatalog/xml/velmora.xml.gz" \
+  "$source_dir/docs/glossary.md" || fail "the catalogue lacks a language"
 # ---- end of the catalogue check
 
 echo "== lintian"
