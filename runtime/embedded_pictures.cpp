@@ -20,11 +20,13 @@ QResource resource_at(std::string_view path) {
 // The rows of a packed picture in the program's own bytes, or none if the file holds another kind
 // of picture.
 std::optional<PackedRows> packed_rows(const QResource& resource) {
-    // An uncompressed resource's bytes are the program's own, lasting as long as it does.
-    QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
-                           ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
-                           : resource.uncompressedData();
-    return PackedRows::over(std::move(bytes));
+    // An uncompressed resource's bytes are the program's own, mapped from its file and lasting as
+    // long as it does.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return PackedRows::over(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()),
+            PackedRows::Residence::program_file);
+    return PackedRows::over(resource.uncompressedData());
 }
 
 // A folder of embedded files lists its names from the resource tree alone.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "resident_pages.h"
 #include "runtime/ready_picture.h"
 
 namespace velmora::runtime {
@@ -18,7 +19,7 @@ constexpr std::uint32_t largest_side = 0x7FFF;
 
 }  // namespace
 
-std::optional<PackedRows> PackedRows::over(QByteArray bytes) {
+std::optional<PackedRows> PackedRows::over(QByteArray bytes, Residence residence) {
     PackedPictureHeader header{};
     if (static_cast<std::size_t>(bytes.size()) < sizeof header || bytes.size() % 4 != 0) return std::nullopt;
     std::memcpy(&header, bytes.constData(), sizeof header);
@@ -27,7 +28,7 @@ std::optional<PackedRows> PackedRows::over(QByteArray bytes) {
                        header.band_count == (header.height + header.band_rows - 1) / header.band_rows &&
                        static_cast<std::size_t>(bytes.size()) / 4 >= header_words + header.band_count;
     if (!whole) return std::nullopt;
-    return PackedRows(std::move(bytes), header);
+    return PackedRows(std::move(bytes), header, residence);
 }
 
 QImage::Format PackedRows::format() const {
@@ -45,12 +46,26 @@ int PackedRows::band_height(std::uint32_t band) const {
     return static_cast<int>(std::min(header_.band_rows, header_.height - band * header_.band_rows));
 }
 
+std::size_t PackedRows::band_start(std::uint32_t band) const {
+    if (band >= header_.band_count) return static_cast<std::size_t>(bytes_.size()) / 4;
+    return header_words + header_.band_count + word(header_words + band);
+}
+
+// Bands drawn into the window are held there; their packed rows in the program's file are read again
+// only if the window must be drawn afresh. They are given back together once drawn: the system
+// maps a few neighbouring pages with each page read, which would take a band given back too early
+// in again.
+void PackedRows::give_back(std::uint32_t first_band, std::uint32_t last_band) const {
+    if (residence_ != Residence::program_file) return;
+    const std::size_t start = band_start(first_band), end = std::max(start, band_start(last_band + 1));
+    give_back_pages(bytes_.constData() + start * 4, (end - start) * 4);
+}
+
 // Each row begins as the row above it, or clear at the top of the band, and takes its spans' pixels
 // over that. Every count is held against the row and the bytes, so damaged rows stop here.
 bool PackedRows::unpack_band(std::uint32_t band, std::uint32_t* pixels) const {
     const std::size_t words = static_cast<std::size_t>(bytes_.size()) / 4;
-    const std::size_t rows_start = header_words + header_.band_count;
-    std::size_t at = rows_start + word(header_words + band);
+    std::size_t at = band_start(band);
     const auto width = static_cast<std::size_t>(header_.width);
     const char* bytes = bytes_.constData();
     for (int y = 0; y < band_height(band); ++y) {
@@ -93,6 +108,7 @@ bool PackedRows::draw(QPainter& painter, const QRect& area, double density) cons
         rows.setDevicePixelRatio(density);
         painter.drawImage(QPointF(0, band * header_.band_rows / density), rows);
     }
+    give_back(static_cast<std::uint32_t>(top / band_rows), static_cast<std::uint32_t>((bottom - 1) / band_rows));
     return true;
 }
 

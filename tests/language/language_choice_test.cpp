@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,18 +23,29 @@ struct Choice {
     std::string expected;
 };
 
-// What the probe says under exactly these settings and no others of the language's.
-std::string language_chosen(const std::vector<std::string>& settings) {
+// What a program says under exactly these settings and no others of the language's or the
+// display's, and how it ends.
+struct Said {
+    std::string text;
+    int exit_status = -1;
+};
+
+Said run_with(const char* program, const std::vector<std::string>& settings) {
     const ScratchFolder folder("velmora-language");
     const auto output = folder.path() / "said";
     std::vector<std::string> environment{"PATH=/usr/bin:/bin"};
     environment.insert(environment.end(), settings.begin(), settings.end());
-    ChildProcess probe(Command({LANGUAGE_PROBE}, environment), {.output_file = output});
-    const auto status = probe.wait_for_exit(10s);
-    if (!status || *status != 0) return "the probe did not end well";
+    ChildProcess child(Command({program}, environment), {.output_file = output});
+    const auto status = child.wait_for_exit(10s);
+    if (!status || !WIFEXITED(*status)) return {"the program did not end by itself", -1};
     std::string said = read_file(output);
     while (!said.empty() && said.back() == '\n') said.pop_back();
-    return said;
+    return {said, WEXITSTATUS(*status)};
+}
+
+std::string language_chosen(const std::vector<std::string>& settings) {
+    const Said said = run_with(LANGUAGE_PROBE, settings);
+    return said.exit_status == 0 ? said.text : "the probe did not end well: " + said.text;
 }
 
 class LanguageChoice : public testing::TestWithParam<Choice> {};
@@ -54,5 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
                     // A language without a translation, and no language at all, get English.
                     Choice{{"LANG=sv_SE.UTF-8"}, "English"}, Choice{{"LANG=en_GB.UTF-8"}, "English"},
                     Choice{{"LANG=C"}, "English"}, Choice{{"LC_ALL=POSIX"}, "English"}, Choice{{}, "English"}));
+
+// Even before it has a window, the program tells its user in the user's language why it cannot
+// start.
+TEST(StartFailureInALanguage, SaysWhyInTheUsersLanguage) {
+    const Said german = run_with(VELMORA_PROGRAM, {"LANG=de_DE.UTF-8"});
+    EXPECT_EQ(german.exit_status, 1);
+    EXPECT_EQ(german.text,
+              "velmora: kann sein Fenster nicht anzeigen: keine Anzeige eingestellt; starten Sie es in einer "
+              "Desktop-Sitzung oder setzen Sie DISPLAY oder WAYLAND_DISPLAY.");
+    const Said english = run_with(VELMORA_PROGRAM, {"LANG=C.UTF-8"});
+    EXPECT_EQ(english.text,
+              "velmora: cannot show its window: no display is set; start it in a desktop session, or set DISPLAY or "
+              "WAYLAND_DISPLAY.");
+}
 
 }  // namespace
