@@ -62,8 +62,18 @@ struct EmbeddedPictures::File {
 
 Ref<Picture> EmbeddedPictures::picture(const PictureFiles& files) {
     if (files.at_1x.empty()) return nullptr;
-    return std::make_shared<Picture>(version(files.at_1x, 1), version(files.at_2x, 2), version(files.at_3x, 3),
-                                     scaled_to_one_and_a_half(files.at_2x));
+    const std::string at_2x = in_language(files.at_2x);
+    return std::make_shared<Picture>(version(in_language(files.at_1x), 1), version(at_2x, 2),
+                                     version(in_language(files.at_3x), 3), scaled_to_one_and_a_half(at_2x));
+}
+
+// The language's folder stands beside the named file: ":/art/exit-up.gif" in ":/art/de/exit-up.gif".
+std::string EmbeddedPictures::in_language(std::string_view resource_path) {
+    const std::size_t slash = resource_path.rfind('/');
+    if (language_.empty() || slash == std::string_view::npos) return std::string(resource_path);
+    std::string translated(resource_path);
+    translated.insert(slash + 1, language_ + "/");
+    return embedded(translated) ? translated : std::string(resource_path);
 }
 
 bool EmbeddedPictures::embedded(std::string_view resource_path) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <QStringList>
 
@@ -20,8 +21,17 @@ class PackedRows;
 // The pictures a form names, from the files embedded in the program. Each control gets a picture
 // object of its own, but a file that several controls show is read once, and only when one of them
 // is first drawn on a screen of that file's density.
+//
+// Pictures that carry words come in a version for each language, in a folder named after it beside
+// the file the form names: in German, ":/art/calculate-up.gif" is drawn from
+// ":/art/de/calculate-up.gif" where the program has that file, and from the named file, the English
+// one, where it has not (a picture without words has no other version).
 class EmbeddedPictures {
 public:
+    // `language` is the name of the folder of the language's pictures (as "de" or "pt_BR"), or empty
+    // for the files the form names.
+    explicit EmbeddedPictures(std::string language = {}) : language_(std::move(language)) {}
+
     // The picture of these files, or none for a control without one. Throws std::logic_error if the
     // program lacks a file the form names, at any density, as a binding to a control the form lacks
     // does: a missing picture is a fault of the build, and would leave a hole in the window.
@@ -33,7 +43,9 @@ private:
 
     struct File;
     bool embedded(std::string_view resource_path);
+    std::string in_language(std::string_view resource_path);
 
+    std::string language_;
     std::map<std::string, std::shared_ptr<File>, std::less<>> files_;
     // The names in each folder of the embedded files, listed once: looking a name up there does not
     // touch the file's bytes, which a screen of another density never reads.

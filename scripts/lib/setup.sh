@@ -10,6 +10,9 @@ build_packages=(
   libgtest-dev libgmock-dev librsvg2-bin
   fonts-liberation
   libx11-dev libxtst-dev
+  # the picture generator's shaping of the other languages' button words, and the faces of their
+  # scripts that Liberation Sans lacks (Arabic, Hebrew, Chinese, Japanese, Korean)
+  libharfbuzz-dev fonts-noto-core fonts-noto-cjk
 )
 
 # What the tests need beyond the build: every locale, so that the German one a test writes numbers

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "art_files.h"
 #include "tools/desktop_session/child_process.h"
@@ -25,6 +26,21 @@ const char* const picture_names[] = {
     // The icon theme's clock, drawn for each size.
     "icons/velmora.svg", "icons/velmora-16.png", "icons/velmora-22.png", "icons/velmora-24.png", "icons/velmora-32.png",
     "icons/velmora-48.png", "icons/velmora-64.png", "icons/velmora-128.png", "icons/velmora-256.png"};
+
+// Every other language's button pictures, in a folder of its own under the English names.
+const char* const languages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru",
+                                 "uk", "tr", "ar", "he", "zh_CN", "ja", "ko"};
+const char* const button_picture_names[] = {"calculate-up.gif",      "calculate-down.gif",    "exit-up.gif",
+                                            "exit-down.gif",         "calculate-up@2x.png",   "calculate-up@3x.png",
+                                            "calculate-down@2x.png", "calculate-down@3x.png", "exit-up@2x.png",
+                                            "exit-up@3x.png",        "exit-down@2x.png",      "exit-down@3x.png"};
+
+std::vector<std::filesystem::path> every_picture_name() {
+    std::vector<std::filesystem::path> names(std::begin(picture_names), std::end(picture_names));
+    for (const char* language : languages)
+        for (const char* name : button_picture_names) names.push_back(std::filesystem::path(language) / name);
+    return names;
+}
 
 using desktop_session::ChildProcess;
 using desktop_session::Command;
@@ -53,12 +69,13 @@ Run run_artgen(const std::filesystem::path& output) {
 TEST(Regeneration, ArtgenReproducesTheCommittedPicturesByteForByte) {
     const ScratchFolder folder("artgen");
     ASSERT_EQ(run_artgen(folder.path()).status, 0);
-    for (const char* name : picture_names)
+    const std::vector<std::filesystem::path> names = every_picture_name();
+    for (const auto& name : names)
         EXPECT_EQ(read_bytes(folder.path() / name), read_bytes(committed_art(name))) << name << " differs";
     std::size_t written = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
         if (entry.is_regular_file()) ++written;
-    EXPECT_EQ(written, std::size(picture_names)) << "artgen wrote files that are not committed";
+    EXPECT_EQ(written, names.size()) << "artgen wrote files that are not committed";
 }
 
 // When a picture cannot be written, artgen must fail the build and say which file and why, rather

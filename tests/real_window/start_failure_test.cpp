@@ -75,8 +75,9 @@ const StartFailure start_failures[] = {
      {"display"}},
 #if !defined(__SANITIZE_ADDRESS__)
     // The address sanitizer's shadow takes far more address space than such a limit leaves, so under
-    // it the dynamic linker fails before the program runs.
-    {"TooLittleAddressSpace", Desktop::true_colour, {}, {"--as=83886080"}, {"Qt reports: "}, {"display"}},
+    // it the dynamic linker fails before the program runs. The limit leaves room for the program's
+    // own pages (its pictures in every language among them), so that it is Qt that runs short.
+    {"TooLittleAddressSpace", Desktop::true_colour, {}, {"--as=90177536"}, {"Qt reports: "}, {"display"}},
 #endif
     {"EightBitScreen", Desktop::eight_bits, {}, {}, {"8 bits a pixel", "at least 15"}, {}},
     {"TooFewFiles", Desktop::true_colour, {}, {"--nofile=8"}, {"only 8 files", "ulimit -n"}, {}},

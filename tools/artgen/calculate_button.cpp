@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tools/artgen/bevel.h"
 #include "tools/artgen/button_body.h"
 #include "tools/artgen/lettering.h"
 #include "tools/artgen/smiley_emblem.h"
@@ -29,9 +30,12 @@ constexpr WordLayout word_layout{48, 155, 57, 19, 14};
 constexpr Rgb letter_colour = hex_colour(0x000000);
 constexpr Rgb glow_colour = hex_colour(0xA7E3F4);
 
-void draw_word(Canvas& canvas, Typeface& typeface) {
-    const AlphaMap letters = render_fitted_word(typeface, "Calculate", word_layout.scaled(canvas.density()),
-                                                canvas.width(), canvas.height());
+// A word in another language may take the face beside the emblem, clear of the bevel and far
+// enough from it for the glow.
+constexpr PixelRect word_room = button_rect.inset(bevel_width + 2);
+
+void draw_word(Canvas& canvas, const WordPainter& word) {
+    const AlphaMap letters = word(word_layout, word_room, canvas.density(), canvas.width(), canvas.height());
     letters.blurred(2 * canvas.density()).amplified(3.0).paint_onto(canvas, glow_colour);
     letters.paint_onto(canvas, letter_colour);
 }
@@ -39,12 +43,16 @@ void draw_word(Canvas& canvas, Typeface& typeface) {
 }  // namespace
 
 ButtonPicture draw_calculate_button(ButtonState state, Typeface& typeface, int density) {
+    return draw_calculate_button(state, english_word(typeface, "Calculate"), density);
+}
+
+ButtonPicture draw_calculate_button(ButtonState state, const WordPainter& word, int density) {
     Canvas canvas = Canvas::for_density(calculate_picture_width, calculate_picture_height, density);
     draw_button_body(canvas, button_rect, face, state == ButtonState::released ? raised : sunken);
     // The face reaches column 13, the bevel's innermost column, so it is drawn
     // after the bevel and lies over it there.
     draw_smiley_emblem(canvas);
-    draw_word(canvas, typeface);
+    draw_word(canvas, word);
     // Only the bevel turns when pressed; the face, emblem and word stay put.
     return {std::move(canvas), button_rect, std::nullopt};
 }

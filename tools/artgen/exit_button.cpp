@@ -1,7 +1,10 @@
 #include "tools/artgen/exit_button.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "tools/artgen/bevel.h"
 #include "tools/artgen/button_body.h"
 #include "tools/artgen/exit_emblem.h"
 #include "tools/artgen/lettering.h"
@@ -34,22 +37,42 @@ constexpr int shadow_offset = 2;
 constexpr PixelRect shadow_area{word_layout.left - 5, word_layout.baseline_row - word_layout.cap_height - 4,
                                 word_layout.right + 5, word_layout.baseline_row + 5};
 
-void draw_word(Canvas& canvas, ButtonState state, Typeface& typeface) {
-    const AlphaMap letters =
-        render_fitted_word(typeface, "Exit", word_layout.scaled(canvas.density()), canvas.width(), canvas.height());
+// A word in another language may take the face beside the emblem, clear of the bevel and far
+// enough from it for the shadow.
+constexpr PixelRect word_room = button_rect.inset(bevel_width + shadow_offset + 1);
+
+// The shadow reaches `shadow_offset` pixels beyond the letters and blurs one more, each way; a
+// word in another language may stand beyond the English one's place, and its shadow with it.
+PixelRect moving_shadow_area(const AlphaMap& letters, int density) {
+    const std::optional<PixelRect> ink = letters.ink_bounds();
+    if (!ink) return shadow_area;
+    const PixelRect around =
+        PixelRect{ink->left / density, ink->top / density, ink->right / density, ink->bottom / density}.grown(
+            shadow_offset + 3);
+    return {std::min(shadow_area.left, around.left), std::min(shadow_area.top, around.top),
+            std::max(shadow_area.right, around.right), std::max(shadow_area.bottom, around.bottom)};
+}
+
+AlphaMap draw_word(Canvas& canvas, ButtonState state, const WordPainter& word) {
+    const AlphaMap letters = word(word_layout, word_room, canvas.density(), canvas.width(), canvas.height());
     const int offset = (state == ButtonState::released ? shadow_offset : -shadow_offset) * canvas.density();
     letters.shifted(offset, offset).blurred(canvas.density()).amplified(1.6).paint_onto(canvas, shadow_colour);
     letters.paint_onto(canvas, letter_colour);
+    return letters;
 }
 
 }  // namespace
 
 ButtonPicture draw_exit_button(ButtonState state, Typeface& typeface, int density) {
+    return draw_exit_button(state, english_word(typeface, "Exit"), density);
+}
+
+ButtonPicture draw_exit_button(ButtonState state, const WordPainter& word, int density) {
     Canvas canvas = Canvas::for_density(exit_picture_width, exit_picture_height, density);
     draw_button_body(canvas, button_rect, face, state == ButtonState::released ? raised : sunken);
     draw_exit_emblem(canvas);
-    draw_word(canvas, state, typeface);
-    return {std::move(canvas), button_rect, shadow_area};
+    const AlphaMap letters = draw_word(canvas, state, word);
+    return {std::move(canvas), button_rect, moving_shadow_area(letters, density)};
 }
 
 }  // namespace velmora::artgen

@@ -41,13 +41,28 @@ LineGeometry fit_width(Typeface& typeface, std::string_view word, const WordLayo
     return geometry;
 }
 
+LineGeometry fitted_geometry(Typeface& typeface, std::string_view word, const WordLayout& layout, int width,
+                             int height) {
+    const VerticalScale vertical = measure_heights(typeface, layout);
+    const LineGeometry geometry{static_cast<double>(layout.left), layout.baseline_row, vertical.capital_rate(),
+                                vertical};
+    return fit_width(typeface, word, layout, geometry, width, height);
+}
+
 }  // namespace
+
+double fitted_stretch(Typeface& typeface, std::string_view word, const WordLayout& layout, int width, int height) {
+    const LineGeometry geometry = fitted_geometry(typeface, word, layout, width, height);
+    return geometry.horizontal_rate / geometry.vertical.capital_rate();
+}
+
+VerticalScale latin_vertical_scale(Typeface& typeface, const WordLayout& layout) {
+    return measure_heights(typeface, layout);
+}
 
 AlphaMap render_fitted_word(Typeface& typeface, std::string_view word, const WordLayout& layout, int width,
                             int height) {
-    const VerticalScale vertical = measure_heights(typeface, layout);
-    LineGeometry geometry{static_cast<double>(layout.left), layout.baseline_row, vertical.capital_rate(), vertical};
-    geometry = fit_width(typeface, word, layout, geometry, width, height);
+    const LineGeometry geometry = fitted_geometry(typeface, word, layout, width, height);
     const AlphaMap coverage = typeface.render_line(word, geometry, width, height);
     // The pen starts at the wanted column, but the first letter's side bearing
     // moves the ink right; move the finished word back by whole pixels.

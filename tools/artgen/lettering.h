@@ -28,4 +28,11 @@ struct WordLayout {
 // Returns the antialiased coverage.
 AlphaMap render_fitted_word(Typeface& typeface, std::string_view word, const WordLayout& layout, int width, int height);
 
+// The rate across that fits the word to the layout's columns, as a share of the capitals' rate
+// upwards: how much the English word is stretched (above 1) or narrowed (below 1) to fill its place.
+double fitted_stretch(Typeface& typeface, std::string_view word, const WordLayout& layout, int width, int height);
+
+// The alignment lines of the font's Latin letters, scaled to the layout's heights.
+VerticalScale latin_vertical_scale(Typeface& typeface, const WordLayout& layout);
+
 }  // namespace velmora::artgen

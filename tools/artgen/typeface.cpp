@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 #include FT_BBOX_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace velmora::artgen {
 namespace {
@@ -20,9 +21,9 @@ FT_Pos to_outline_units(double pixels) { return static_cast<FT_Pos>(std::lround(
 
 }  // namespace
 
-Typeface::Typeface(const std::string& font_path) {
+Typeface::Typeface(const std::string& font_path, long face_index) : path_(font_path) {
     check(FT_Init_FreeType(&library_), "initialisation");
-    const FT_Error error = FT_New_Face(library_, font_path.c_str(), 0, &face_);
+    const FT_Error error = FT_New_Face(library_, font_path.c_str(), face_index, &face_);
     if (error != 0) {
         FT_Done_FreeType(library_);
         check(error, "opening " + font_path);
@@ -83,6 +84,49 @@ AlphaMap Typeface::render_line(std::string_view text, const LineGeometry& geomet
         check(FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL), "rendering a glyph");
         copy_bitmap(layer, geometry.baseline_row);
         pen_x += advance;
+    }
+    return layer;
+}
+
+void Typeface::load_glyph_outline(unsigned index) {
+    check(FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "loading a glyph");
+    if (face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        throw std::runtime_error("FreeType: " + path_ + " has no outline for glyph " + std::to_string(index));
+}
+
+Typeface::VerticalExtent Typeface::glyph_index_extent(unsigned index) {
+    load_glyph_outline(index);
+    FT_BBox box{};
+    check(FT_Outline_Get_BBox(&face_->glyph->outline, &box), "measuring a glyph");
+    return {box.yMin, box.yMax};
+}
+
+std::string Typeface::family_name() const { return face_->family_name ? face_->family_name : ""; }
+
+double Typeface::designed_cap_height() const {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    if (os2 == nullptr || os2->version < 2 || os2->sCapHeight <= 0)
+        throw std::runtime_error(path_ + " does not give its capitals' height");
+    return os2->sCapHeight;
+}
+
+AlphaMap Typeface::render_glyphs(const std::vector<PlacedGlyph>& glyphs, const RunGeometry& geometry, int width,
+                                 int height) {
+    AlphaMap layer(width, height);
+    const auto upwards = [&geometry](double units) {
+        return geometry.vertical ? geometry.vertical->to_pixels(units) : units * geometry.vertical_rate;
+    };
+    for (const PlacedGlyph& glyph : glyphs) {
+        load_glyph_outline(glyph.index);
+        FT_Outline& outline = face_->glyph->outline;
+        for (int i = 0; i < outline.n_points; ++i) {
+            FT_Vector& point = outline.points[i];
+            point.x =
+                to_outline_units(geometry.pen_x + (glyph.x + static_cast<double>(point.x)) * geometry.horizontal_rate);
+            point.y = to_outline_units(upwards(glyph.y + static_cast<double>(point.y)));
+        }
+        check(FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL), "rendering a glyph");
+        copy_bitmap(layer, geometry.baseline_row);
     }
     return layer;
 }

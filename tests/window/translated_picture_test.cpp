@@ -1,0 +1,135 @@
+// The buttons' pictures in another language are embedded compressed and chosen by the language's
+// name. Each must be its language's art file, pixel for pixel, at every density, as Qt's own
+// readers decode that file; a picture without words, and every picture of a language the program
+// has no pictures for, must be the English one.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QResource>
+#include <string>
+
+#include "runtime/embedded_pictures.h"
+#include "runtime/picture.h"
+
+namespace {
+
+using velmora::runtime::EmbeddedPictures;
+using velmora::runtime::PictureFiles;
+
+const char* const languages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru",
+                                 "uk", "tr", "ar", "he", "zh_CN", "ja", "ko"};
+const char* const button_pictures[] = {"calculate-up", "calculate-down", "exit-up", "exit-down"};
+
+// The files the form names for a picture, by the stem of their names, held for the form's
+// description to point into.
+struct NamedFiles {
+    std::string at_1x, at_2x, at_3x;
+
+    explicit NamedFiles(const std::string& stem)
+        : at_1x(":/art/" + stem + ".gif"), at_2x(":/art/" + stem + "@2x.png"), at_3x(":/art/" + stem + "@3x.png") {}
+    PictureFiles files() const { return {at_1x, at_2x, at_3x}; }
+};
+
+// The art file as Qt's reader decodes it, premultiplied, at its density.
+QImage art(const std::string& file, double density) {
+    QImage image(QStringLiteral(ART_DIR "/") + QString::fromStdString(file));
+    EXPECT_FALSE(image.isNull()) << "Qt cannot read " << file;
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(density);
+    return image;
+}
+
+// Pixels that differ in any channel between two images of one size, or -1 if the sizes differ.
+long differing_pixels(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size()) return -1;
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    long differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+// The picture at each density against the art files in `folder` ("" for the English ones).
+void expect_art_files(const velmora::runtime::Picture& picture, const std::string& folder, const std::string& stem) {
+    const struct {
+        double density;
+        std::string file;
+    } versions[] = {{1.0, folder + stem + ".gif"}, {2.0, folder + stem + "@2x.png"}, {3.0, folder + stem + "@3x.png"}};
+    for (const auto& [density, file] : versions) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(differing_pixels(picture.image(density), art(file, density)), 0);
+    }
+}
+
+// The raised pictures come made for a screen of one and a half too: what the painter gives scaling
+// the language's 2x file down smoothly, over the window's colour.
+QImage at_one_and_a_half(const QImage& at_2x, auto draw) {
+    const QSize logical = at_2x.deviceIndependentSize().toSize();
+    QImage canvas((QSizeF(logical) * 1.5).toSize(), QImage::Format_RGB32);
+    canvas.fill(QColor(0, 200, 0));
+    canvas.setDevicePixelRatio(1.5);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    draw(painter, QRect(QPoint(0, 0), logical));
+    return canvas;
+}
+
+class TranslatedPicture : public testing::TestWithParam<const char*> {};
+
+TEST_P(TranslatedPicture, EachButtonPictureIsItsLanguagesArtFileAtEveryDensity) {
+    const std::string language = GetParam();
+    for (const std::string stem : button_pictures) {
+        EmbeddedPictures pictures(language);
+        const auto picture = pictures.picture(NamedFiles(stem).files());
+        ASSERT_NE(picture, nullptr);
+        expect_art_files(*picture, language + "/", stem);
+        if (!stem.ends_with("-up")) continue;
+        SCOPED_TRACE(stem + " at 1.5");
+        EXPECT_EQ(picture->image(1.5).devicePixelRatio(), 1.5) << "no version made for a ratio of 1.5";
+        std::string file_at_2x = language;
+        file_at_2x.append("/").append(stem).append("@2x.png");
+        const QImage at_2x = art(file_at_2x, 2.0);
+        const QImage shown =
+            at_one_and_a_half(at_2x, [&](QPainter& painter, QRect whole) { picture->draw(painter, whole, 1.5); });
+        const QImage expected =
+            at_one_and_a_half(at_2x, [&](QPainter& painter, QRect) { painter.drawImage(QPoint(0, 0), at_2x); });
+        EXPECT_EQ(differing_pixels(shown, expected), 0);
+    }
+}
+
+// Only the language in use is unpacked, and only as it is drawn: the others stay compressed.
+TEST_P(TranslatedPicture, IsEmbeddedCompressed) {
+    for (const std::string stem : button_pictures) {
+        const QResource resource(QString::fromStdString(":/art/" + std::string(GetParam()) + "/" + stem + ".gif"));
+        ASSERT_TRUE(resource.isValid()) << stem;
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::ZstdCompression) << stem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPicture, testing::ValuesIn(languages), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, '_');
+    return name;
+});
+
+// English, a language with no pictures of its own, and the background in a language that has
+// button pictures: each is the English art file.
+TEST(TranslatedPictureFallback, PicturesALanguageLacksAreTheEnglishOnes) {
+    const struct {
+        const char* language;
+        const char* stem;
+    } cases[] = {{"", "calculate-up"}, {"", "exit-down"}, {"eo", "calculate-up"}, {"eo", "exit-up"}};
+    for (const auto& [language, stem] : cases) {
+        SCOPED_TRACE(std::string("\"") + language + "\" " + stem);
+        EmbeddedPictures pictures(language);
+        expect_art_files(*pictures.picture(NamedFiles(stem).files()), "", stem);
+    }
+    EmbeddedPictures german("de");
+    const auto background =
+        german.picture({":/art/background.jpg", ":/art/background@2x.jpg", ":/art/background@3x.jpg"});
+    EXPECT_EQ(differing_pixels(background->image(2.0), art("background@2x.jpg", 2.0)), 0);
+}
+
+}  // namespace
