@@ -23,6 +23,7 @@
 #include "tests/real_window/x_session.h"
 #include "tests/support/button_design.h"
 #include "tools/desktop_session/read_file.h"
+#include "tools/ready_picture/decode.h"
 
 namespace velmora::accessibility {
 namespace {
@@ -32,7 +33,9 @@ using desktop_session::Command;
 using desktop_session::read_file;
 using desktop_session::Session;
 using desktop_session::wait_until;
+using real_window::Image;
 using real_window::Rect;
+using real_window::Rgb;
 using real_window::XSession;
 
 // Long enough for the bus and its reader to start on a small shared machine; each wait ends as soon
@@ -212,6 +215,27 @@ Rect designed_place(const button_design::Button& button, bool mirrored) {
     return {x, button.y, button.width, button.height};
 }
 
+// A button's released picture as the generator drew it for the language, through the project's own
+// decoder; its colours, which are what shows where it is opaque.
+Image released_picture(const std::string& language, const button_design::Button& button) {
+    const std::string path = std::string(ART_DIR) + "/" + language + "/" + button.file_stem + "-up.gif";
+    const std::string file = read_file(path);
+    const auto decoded =
+        ready_picture::decode_gif(std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
+    if (!decoded) throw std::runtime_error("cannot decode " + path);
+    std::vector<Rgb> pixels;
+    for (const std::uint32_t argb : decoded->argb)
+        pixels.push_back({static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                          static_cast<std::uint8_t>(argb)});
+    return {static_cast<int>(decoded->width), static_cast<int>(decoded->height), std::move(pixels)};
+}
+
+// The opaque face of the button, where its word stands, in a picture of the button alone.
+Rect face_of(const button_design::Button& button) {
+    const auto& face = button.rectangle;
+    return {face.left, face.top, face.width(), face.height()};
+}
+
 TEST_P(ReadInLanguage, ReadsTheGlossarysWordsAndTheAnswerAtAQuarterPastNine) {
     // A person picks the time from the keyboard: the hour list has the focus at start.
     for (const real_window::XId key : {XK_9, XK_Tab, XK_1, XK_5, XK_Return}) x().tap_key(key);
@@ -278,6 +302,22 @@ TEST_P(ReadInLanguage, ReadsTheGlossarysWordsAndTheAnswerAtAQuarterPastNine) {
                     shown.width == expected.width && shown.height == expected.height)
             << *button << " in a client area at " << client.x << ',' << client.y << "; wanted it at " << expected.x
             << ',' << expected.y << ' ' << expected.width << 'x' << expected.height << " in the client area";
+    }
+    // The buttons show the generator's pictures for the language, raised again after the key, and
+    // not the English ones.
+    for (const button_design::Button* design : {&button_design::calculate, &button_design::exit}) {
+        const Rect place = designed_place(*design, mirrored);
+        const Rect face = face_of(*design);
+        const Image drawn = released_picture(GetParam().language, *design).region(face);
+        const auto on_screen = [&] {
+            return x().client_screenshot().region({place.x + face.x, place.y + face.y, face.width, face.height});
+        };
+        // The same file through the same decoder as the program's build: equal but for rounding.
+        EXPECT_TRUE(wait_until([&] { return real_window::count_differing(on_screen(), drawn, 6) == 0; }))
+            << design->word << ": " << real_window::count_differing(on_screen(), drawn, 6) << " of "
+            << face.width * face.height << " pixels of the face differ from the " << GetParam().language << " picture";
+        EXPECT_GT(real_window::count_differing(drawn, released_picture("", *design).region(face), 6), 100)
+            << "the " << GetParam().language << " picture of " << design->word << " is the English one";
     }
 }
 
