@@ -95,7 +95,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
     install_accessible_interfaces();
     const Wording wording{language, description};
 
-    EmbeddedPictures pictures;
+    EmbeddedPictures pictures(language.name());
     const Colour back = description.back_colour;
     auto* window = new FormWindow(pictures.picture(description.picture), QColor(back.red, back.green, back.blue),
                                   QSize(pixels(description.client_width), pixels(description.client_height)),

@@ -1,10 +1,14 @@
 #include "widgets.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -43,6 +47,49 @@ Qt::Alignment qalignment(Alignment alignment) {
         case Alignment::centre: return Qt::AlignHCenter | Qt::AlignTop;
     }
     return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Keyboards type the digits 0 to 9 whatever the language (the Arabic layouts too, on their first
+// level), so on a list whose numbers the language writes in digits of its own, a typed digit is
+// taken as that language's digit: 9 still picks ٩, as it picks 9 in English.
+class TypedDigits : public QObject {
+public:
+    TypedDigits(std::array<QString, 10> digits, QObject* parent) : QObject(parent), digits_(std::move(digits)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* typed = static_cast<QKeyEvent*>(event);
+        const QString written = as_written(typed->text());
+        if (written == typed->text()) return false;
+        QKeyEvent as_the_language_writes(QEvent::KeyPress, typed->key(), typed->modifiers(), written,
+                                         typed->isAutoRepeat(), static_cast<quint16>(typed->count()));
+        QCoreApplication::sendEvent(watched, &as_the_language_writes);
+        return true;
+    }
+
+private:
+    QString as_written(const QString& typed) const {
+        QString written;
+        for (const QChar character : typed)
+            written += character >= u'0' && character <= u'9'
+                           ? digits_.at(static_cast<std::size_t>(character.digitValue()))
+                           : QString(character);
+        return written;
+    }
+
+    std::array<QString, 10> digits_;
+};
+
+// Where the language writes its numbers in digits of its own, typing on the list, closed or open,
+// takes the digits typed as the language's.
+void take_typed_digits_as_written(QComboBox& list, const Language& language) {
+    std::array<QString, 10> digits;
+    for (int digit = 0; digit < 10; ++digit)
+        digits.at(static_cast<std::size_t>(digit)) = qstring(language.whole_number(digit));
+    if (digits.back() == QStringLiteral("9")) return;
+    auto* filter = new TypedDigits(std::move(digits), &list);
+    list.installEventFilter(filter);
+    list.view()->installEventFilter(filter);
 }
 
 }  // namespace
@@ -114,6 +161,7 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent, cons
 QWidget* make_list(const ControlDescription& description, QWidget* parent, const Wording& wording) {
     auto* list = new QComboBox(parent);
     for (const std::string_view item : description.items) list->addItem(wording.item(item));
+    take_typed_digits_as_written(*list, wording.language);
     if (description.font) list->setFont(qfont(*description.font));
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { announce_selection(*list); });
     list->setGeometry(wording.place(description));

@@ -8,9 +8,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "runtime/form.h"
 #include "runtime/language.h"
 #include "solver/main_handlers.h"
+#include "tests/language/window_words.h"
 #include "window/main_form.h"
 
 namespace {
@@ -25,50 +23,12 @@ namespace {
 using velmora::runtime::Form;
 using velmora::runtime::Language;
 
-// The glossary's tables of the window's words: term, then language, then word.
-using Glossary = std::map<std::string, std::map<std::string, std::string>>;
-
-std::vector<std::string> cells(const std::string& row) {
-    std::vector<std::string> result;
-    std::stringstream stream(row.substr(1));
-    std::string cell;
-    while (std::getline(stream, cell, '|')) {
-        const auto first = cell.find_first_not_of(' ');
-        const auto last = cell.find_last_not_of(' ');
-        result.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
-    }
-    return result;
-}
-
-const Glossary& window_words() {
-    static const Glossary glossary = [] {
-        Glossary words;
-        std::ifstream file(GLOSSARY_FILE);
-        std::string line;
-        bool in_window_section = false;
-        std::vector<std::string> header;
-        while (std::getline(file, line)) {
-            if (line.starts_with("## ")) in_window_section = line == "## The window";
-            if (!in_window_section || !line.starts_with("|")) continue;
-            const auto row = cells(line);
-            if (row.front() == "English")
-                header = row;
-            else if (!row.front().starts_with("---"))
-                for (std::size_t column = 1; column < row.size() && column < header.size(); ++column)
-                    words[row.front()][header[column]] = row[column];
-        }
-        return words;
-    }();
+const velmora::window_words::Glossary& window_words() {
+    static const velmora::window_words::Glossary glossary = velmora::window_words::window_words(GLOSSARY_FILE);
     return glossary;
 }
 
-// The answer for a quarter past nine, as each language writes it.
-const std::map<std::string, std::string> answers_at_quarter_past_nine{
-    {"de", "172,5 Grad"},     {"fr", "172,5 degrés"}, {"es", "172,5 grados"},  {"it", "172,5 gradi"},
-    {"pt_BR", "172,5 graus"}, {"nl", "172,5 graden"}, {"pl", "172,5 stopnia"}, {"ru", "172,5 градуса"},
-    {"uk", "172,5 градуса"},  {"tr", "172,5 derece"}, {"ar", "١٧٢٫٥ درجة"},    {"he", "172.5 מעלות"},
-    {"zh_CN", "172.5度"},     {"ja", "172.5度"},      {"ko", "172.5도"},
-};
+using velmora::window_words::answers_at_quarter_past_nine;
 
 class WindowInLanguage : public testing::TestWithParam<std::string> {
 protected:
@@ -138,6 +98,17 @@ TEST_P(WindowInLanguage, AnswersAQuarterPastNineInTheLanguage) {
     EXPECT_EQ(text("Answer").toStdString(), answers_at_quarter_past_nine.at(GetParam()));
     const QString nine = static_cast<QComboBox*>(widget("CHour"))->currentText();
     EXPECT_EQ(nine, GetParam() == "ar" ? QStringLiteral("٩") : QStringLiteral("9"));
+}
+
+// Keyboards type the digits 0 to 9 in every language, so typing a time picks it in every language,
+// whatever digits the lists show.
+TEST_P(WindowInLanguage, DigitsTypedOnTheKeyboardPickTheirNumber) {
+    auto* hours = static_cast<QComboBox*>(widget("CHour"));
+    auto* minutes = static_cast<QComboBox*>(widget("CMinutes"));
+    QTest::keyClicks(hours, "9");
+    QTest::keyClicks(minutes, "15");
+    EXPECT_EQ(hours->currentIndex(), 8) << hours->currentText().toStdString();
+    EXPECT_EQ(minutes->currentIndex(), 15) << minutes->currentText().toStdString();
 }
 
 TEST_P(WindowInLanguage, LabelsHoldTheirWholeWord) {
