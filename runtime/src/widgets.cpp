@@ -85,7 +85,7 @@ private:
 void take_typed_digits_as_written(QComboBox& list, const Language& language) {
     std::array<QString, 10> digits;
     for (int digit = 0; digit < 10; ++digit)
-        digits.at(static_cast<std::size_t>(digit)) = qstring(language.whole_number(digit));
+        digits.at(static_cast<std::size_t>(digit)) = QString::fromStdString(language.whole_number(digit));
     if (digits.back() == QStringLiteral("9")) return;
     auto* filter = new TypedDigits(std::move(digits), &list);
     list.installEventFilter(filter);
