@@ -8,12 +8,14 @@
 namespace velmora::runtime {
 
 void give_back_pages(const void* begin, std::size_t size) noexcept {
-    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(begin);
-    const std::uintptr_t first = (start + page - 1) / page * page;
-    const std::uintptr_t end = (start + size) / page * page;
+    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto* bytes = static_cast<const char*>(begin);
+    // From the first page boundary within the bytes to the last.
+    const std::size_t skipped = (page - reinterpret_cast<std::uintptr_t>(bytes) % page) % page;
+    if (size <= skipped) return;
+    const std::size_t whole_pages = (size - skipped) / page * page;
     // Nothing is lost if the system declines: the pages simply stay.
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    if (whole_pages > 0) ::madvise(const_cast<char*>(bytes + skipped), whole_pages, MADV_DONTNEED);
 }
 
 }  // namespace velmora::runtime
