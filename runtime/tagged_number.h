@@ -35,7 +35,7 @@ bool operator>(const Number& a, const Number& b);
 Number to_real(std::int16_t value) noexcept;
 
 // The shortest plain decimal text of a number ("0", "0.5", "172.5"), with a full stop as the
-// decimal separator whatever the user's locale.
+// decimal separator whatever the user's locale: the number as English writes it.
 Text to_text(const Number& number);
 
 }  // namespace velmora::runtime
