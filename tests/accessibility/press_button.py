@@ -4,14 +4,7 @@ as a screen reader's user does with the reader's own command. Usage: press_butto
 import sys
 
 import pyatspi
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+from bus_tree import descendants
 
 
 def main():

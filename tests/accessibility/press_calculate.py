@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from bus_tree import descendants, program_window
 from gi.repository import GLib
 
 # Bounds the waits for the program to come up on the bus and for its announcement; each wait ends
@@ -28,24 +29,6 @@ def wait_for(what, find):
         GLib.MainContext.default().iteration(False)
         time.sleep(0.1)
     fail("no " + what + " within " + str(PATIENCE_SECONDS) + " seconds")
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def program_window(pid):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.get_process_id() != pid:
-            continue
-        for window in application:
-            if window is not None and window.getRole() == pyatspi.ROLE_FRAME:
-                return window
-    return None
 
 
 def only(window, role, name):

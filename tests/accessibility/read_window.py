@@ -10,6 +10,7 @@ import sys
 import time
 
 import pyatspi
+from bus_tree import descendants, program_window
 from gi.repository import GLib
 
 # Bounds the wait for the window and its answer to be on the bus; it ends as soon as they are.
@@ -19,24 +20,6 @@ PATIENCE_SECONDS = 60
 def fail(message):
     print("FAILED: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def program_window(pid):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.get_process_id() != pid:
-            continue
-        for window in application:
-            if window is not None and window.getRole() == pyatspi.ROLE_FRAME:
-                return window
-    return None
 
 
 def text_of(accessible):
