@@ -14,6 +14,7 @@
 
 #include "runtime/embedded_pictures.h"
 #include "runtime/picture.h"
+#include "tests/support/differing_pixels.h"
 
 namespace {
 
@@ -43,17 +44,6 @@ QImage art(const char* file, double density) {
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.setDevicePixelRatio(density);
     return image;
-}
-
-// Pixels that differ in any channel between two images of one size, or -1 if the sizes differ.
-long differing_pixels(const QImage& shown, const QImage& expected) {
-    if (shown.size() != expected.size()) return -1;
-    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    long differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
-    return differing;
 }
 
 // A window's worth of screen at a ratio, over a colour no picture has, with what `draw` paints

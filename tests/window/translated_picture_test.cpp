@@ -11,6 +11,7 @@
 
 #include "runtime/embedded_pictures.h"
 #include "runtime/picture.h"
+#include "tests/support/differing_pixels.h"
 
 namespace {
 
@@ -38,17 +39,6 @@ QImage art(const std::string& file, double density) {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(density);
     return image;
-}
-
-// Pixels that differ in any channel between two images of one size, or -1 if the sizes differ.
-long differing_pixels(const QImage& shown, const QImage& expected) {
-    if (shown.size() != expected.size()) return -1;
-    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    long differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
-    return differing;
 }
 
 // The picture at each density against the art files in `folder` ("" for the English ones).
