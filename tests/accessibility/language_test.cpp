@@ -38,9 +38,9 @@ using real_window::Rect;
 using real_window::Rgb;
 using real_window::XSession;
 
-// Long enough for the bus and its reader to start on a small shared machine; each wait ends as soon
-// as what it waits for is there.
-constexpr std::chrono::seconds patience{90};
+// Longer than the reader's own patience for the window (two minutes), so that it, not this, tells
+// what never came; each wait ends as soon as what it waits for is there.
+constexpr std::chrono::seconds patience{180};
 
 struct Locale {
     const char* locale;    // as LANG takes it, before ".UTF-8"
@@ -131,13 +131,7 @@ protected:
     }
 
     void TearDown() override {
-        if (!HasFailure() || !x_) return;
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::ranges::replace(name, '/', '_');
-        const auto file = std::filesystem::absolute("ReadInLanguage." + name + ".ppm");
-        real_window::save_ppm(x_->screenshot(), file);
-        std::cout << "What the screen showed at the end: " << file.string() << "\nWhat the program wrote:\n"
-                  << x_->program_output() << '\n';
+        if (HasFailure() && x_) x_->show_failure();
     }
 
     XSession& x() { return *x_; }
