@@ -1,4 +1,4 @@
-// The real window in each language the program speaks, as a screen reader meets it: started on a
+// The real window in languages the program speaks, as a screen reader meets it: started on a
 // desktop whose only language setting is LANG, a quarter past nine picked from the keyboard and
 // calculated, then every accessible read over the accessibility bus in one pass. What the bus
 // carries must be the glossary's words with no English word left, the answer as the language
@@ -49,11 +49,10 @@ struct Locale {
 
 void PrintTo(const Locale& locale, std::ostream* out) { *out << locale.locale; }
 
-const Locale locales[] = {
-    {"de_DE", "de"}, {"fr_FR", "fr"}, {"es_ES", "es"},    {"it_IT", "it"}, {"pt_BR", "pt_BR"},
-    {"nl_NL", "nl"}, {"pl_PL", "pl"}, {"ru_RU", "ru"},    {"uk_UA", "uk"}, {"tr_TR", "tr"},
-    {"ar_EG", "ar"}, {"he_IL", "he"}, {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"ko_KR", "ko"},
-};
+// One language of each kind the bus carries differently: written left to right in the English
+// pictures' lettering, right to left with its own digits, and in characters of its own. The words,
+// names, answer, mirroring and button pictures of every language are held offscreen.
+const Locale locales[] = {{"de_DE", "de"}, {"ar_EG", "ar"}, {"ja_JP", "ja"}};
 
 bool written_right_to_left(const Locale& locale) {
     return std::string_view(locale.language) == "ar" || std::string_view(locale.language) == "he";
