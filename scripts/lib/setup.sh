@@ -3,13 +3,14 @@
 
 # What building the program and its tests needs.
 build_packages=(
-  g++ cmake make pkg-config
+  g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools
   libgif-dev libjpeg-dev libpng-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev librsvg2-bin
   fonts-liberation
-  libx11-dev libxtst-dev
+  # the real-window tests' hand on the X server (XTEST) and their eye for a window's paint (DAMAGE)
+  libx11-dev libxtst-dev libxdamage-dev
   # the picture generator's shaping of the other languages' button words, and the faces of their
   # scripts that Liberation Sans lacks (Arabic, Hebrew, Chinese, Japanese, Korean)
   libharfbuzz-dev fonts-noto-core fonts-noto-cjk
@@ -74,6 +75,11 @@ ensure_packages() {
 build_preset() {
   local preset=$1
   shift
+  # A build folder that an older checkout configured for make is configured afresh for Ninja.
+  local cache=build/$preset/CMakeCache.txt
+  if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+    rm -rf "build/$preset"
+  fi
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)" "$@"
 }

@@ -19,7 +19,7 @@ AccessibilityBus::AccessibilityBus(const desktop_session::Session& session)
         return !desktop_session::read_property(display, DefaultRootWindow(display), bus_address, AnyPropertyType)
                     .bytes.empty();
     };
-    if (!desktop_session::wait_until(announced, std::chrono::seconds(60)))
+    if (!desktop_session::wait_until(announced))
         throw std::runtime_error("the accessibility bus did not put its address on the screen");
 }
 

@@ -1,4 +1,4 @@
-// The real window in each language the program speaks, as a screen reader meets it: started on a
+// The real window in languages the program speaks, as a screen reader meets it: started on a
 // desktop whose only language setting is LANG, a quarter past nine picked from the keyboard and
 // calculated, then every accessible read over the accessibility bus in one pass. What the bus
 // carries must be the glossary's words with no English word left, the answer as the language
@@ -38,9 +38,9 @@ using real_window::Rect;
 using real_window::Rgb;
 using real_window::XSession;
 
-// Long enough for the bus and its reader to start on a small shared machine; each wait ends as soon
-// as what it waits for is there.
-constexpr std::chrono::seconds patience{90};
+// Longer than the reader's own patience for the window (two minutes), so that it, not this, tells
+// what never came; each wait ends as soon as what it waits for is there.
+constexpr std::chrono::seconds patience{180};
 
 struct Locale {
     const char* locale;    // as LANG takes it, before ".UTF-8"
@@ -49,11 +49,10 @@ struct Locale {
 
 void PrintTo(const Locale& locale, std::ostream* out) { *out << locale.locale; }
 
-const Locale locales[] = {
-    {"de_DE", "de"}, {"fr_FR", "fr"}, {"es_ES", "es"},    {"it_IT", "it"}, {"pt_BR", "pt_BR"},
-    {"nl_NL", "nl"}, {"pl_PL", "pl"}, {"ru_RU", "ru"},    {"uk_UA", "uk"}, {"tr_TR", "tr"},
-    {"ar_EG", "ar"}, {"he_IL", "he"}, {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"ko_KR", "ko"},
-};
+// One language of each kind the bus carries differently: written left to right in the English
+// pictures' lettering, right to left with its own digits, and in characters of its own. The words,
+// names, answer, mirroring and button pictures of every language are held offscreen.
+const Locale locales[] = {{"de_DE", "de"}, {"ar_EG", "ar"}, {"ja_JP", "ja"}};
 
 bool written_right_to_left(const Locale& locale) {
     return std::string_view(locale.language) == "ar" || std::string_view(locale.language) == "he";
@@ -131,13 +130,7 @@ protected:
     }
 
     void TearDown() override {
-        if (!HasFailure() || !x_) return;
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::ranges::replace(name, '/', '_');
-        const auto file = std::filesystem::absolute("ReadInLanguage." + name + ".ppm");
-        real_window::save_ppm(x_->screenshot(), file);
-        std::cout << "What the screen showed at the end: " << file.string() << "\nWhat the program wrote:\n"
-                  << x_->program_output() << '\n';
+        if (HasFailure() && x_) x_->show_failure();
     }
 
     XSession& x() { return *x_; }

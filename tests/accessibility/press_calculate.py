@@ -12,7 +12,7 @@ from gi.repository import GLib
 
 # Bounds the waits for the program to come up on the bus and for its announcement; each wait ends
 # as soon as what it waits for is there.
-PATIENCE_SECONDS = 60
+PATIENCE_SECONDS = 120
 
 
 def fail(message):

@@ -14,7 +14,7 @@ from bus_tree import descendants, program_window
 from gi.repository import GLib
 
 # Bounds the wait for the window and its answer to be on the bus; it ends as soon as they are.
-PATIENCE_SECONDS = 60
+PATIENCE_SECONDS = 120
 
 
 def fail(message):

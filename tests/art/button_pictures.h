@@ -20,10 +20,7 @@ struct ButtonFile {
     int density = 1;  // pixels of the file for each pixel of the picture's design
 
     bool in_button(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    bool in_bevel(int x, int y) const {
-        const int bevel = button_design::bevel_width * density;
-        return in_button(x, y) && !(x >= left + bevel && x <= right - bevel && y >= top + bevel && y <= bottom - bevel);
-    }
+    bool in_bevel(int x, int y) const { return button_design::in_bevel({left, top, right, bottom}, x, y, density); }
 };
 
 // A test name for a picture: its file name without extension, hyphen and at sign.

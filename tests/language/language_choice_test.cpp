@@ -12,11 +12,11 @@
 #include "tools/desktop_session/child_process.h"
 #include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/scratch_folder.h"
+#include "tools/desktop_session/wait_until.h"
 
 namespace {
 
 using namespace velmora::desktop_session;
-using namespace std::chrono_literals;
 
 struct Choice {
     std::vector<std::string> environment;
@@ -36,7 +36,7 @@ Said run_with(const char* program, const std::vector<std::string>& settings) {
     std::vector<std::string> environment{"PATH=/usr/bin:/bin"};
     environment.insert(environment.end(), settings.begin(), settings.end());
     ChildProcess child(Command({program}, environment), {.output_file = output});
-    const auto status = child.wait_for_exit(10s);
+    const auto status = child.wait_for_exit(default_deadline);
     if (!status || !WIFEXITED(*status)) return {"the program did not end by itself", -1};
     std::string said = read_file(output);
     while (!said.empty() && said.back() == '\n') said.pop_back();

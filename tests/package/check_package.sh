@@ -26,11 +26,11 @@ fail() {
   exit 1
 }
 
-# Asks again every tenth of a second until the command succeeds. The limit of a minute only keeps a
+# Asks again every tenth of a second until the command succeeds. The limit of two minutes only keeps a
 # fault from hanging the run; nothing here is held to a speed.
 poll() {
   local tries
-  for ((tries = 0; tries < 600; tries++)); do
+  for ((tries = 0; tries < 1200; tries++)); do
     "$@" && return 0
     sleep 0.1
   done

@@ -109,7 +109,10 @@ TEST(HighDensity, TheWindowDoublesWithTheBackgroundDrawnForItsDensityAndFinerTex
 
 // The picture as its file holds it, for a screen of this many times the standard density.
 art_test::PngFile button_picture(const button_design::Button& button, int density) {
-    const std::string name = std::string(button.file_stem) + "-up@" + std::to_string(density) + "x.png";
+    // Appended in place: g++ 12 warns falsely of an overlapping copy when a literal and a string are
+    // joined with + in an optimised build.
+    std::string name = button.file_stem;
+    name.append("-up@").append(std::to_string(density)).append("x.png");
     return art_test::parse_png(art_test::read_bytes(art_test::committed_art(name)));
 }
 

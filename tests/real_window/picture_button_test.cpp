@@ -53,8 +53,6 @@ struct ReleaseOff {
     Point released_at;  // in the client area
 };
 
-void PrintTo(const ReleaseOff& release, std::ostream* out) { *out << release.name; }
-
 const ReleaseOff releases_off[] = {
     {"CalculateLetGoInACorner", &calculate_button, {4, 4}},
     {"CalculateLetGoOverExit", &calculate_button, exit_button.face.centre()},
@@ -62,30 +60,30 @@ const ReleaseOff releases_off[] = {
     {"ExitLetGoOverCalculate", &exit_button, calculate_button.face.centre()},
 };
 
-class PictureButtonLetGoOff : public RealWindow, public testing::WithParamInterface<ReleaseOff> {};
+class PictureButtonLetGoOff : public RealWindow {};
 
-TEST_P(PictureButtonLetGoOff, SinksAndRisesButMakesNoClick) {
-    const ReleaseOff& release = GetParam();
-    const PictureButton& button = *release.button;
-    ASSERT_TRUE(shows(button, button.raised)) << "at start";
+// One after the other on one window, since none of them changes what the window shows.
+TEST_F(PictureButtonLetGoOff, SinksAndRisesButMakesNoClick) {
+    for (const ReleaseOff& release : releases_off) {
+        SCOPED_TRACE(release.name);
+        const PictureButton& button = *release.button;
+        ASSERT_TRUE(shows(button, button.raised)) << "before the press";
 
-    x().move_pointer(button.face.centre());
-    x().press_button(1);
-    EXPECT_TRUE(shows(button, button.sunken)) << "while the mouse button is held";
-    x().move_pointer(release.released_at);
-    x().release_button(1);
-    EXPECT_TRUE(shows(button, button.raised)) << "after the release";
+        x().move_pointer(button.face.centre());
+        x().press_button(1);
+        EXPECT_TRUE(shows(button, button.sunken)) << "while the mouse button is held";
+        x().move_pointer(release.released_at);
+        x().release_button(1);
+        EXPECT_TRUE(shows(button, button.raised)) << "after the release";
 
-    EXPECT_FALSE(x().program().wait_for_exit(std::chrono::seconds(1)).has_value()) << "the program ended";
-    EXPECT_EQ(ink_in(client_region(layout::answer)).pixels, 0) << "an answer appeared";
-    // The window still answers a click, so the empty answer above was no accident of the screen.
+        ASSERT_FALSE(x().program().wait_for_exit(std::chrono::seconds(1)).has_value()) << "the program ended";
+        EXPECT_EQ(ink_in(client_region(layout::answer)).pixels, 0) << "an answer appeared";
+    }
+    // The window still answers a click, so the empty answers above were no accident of the screen.
     x().click(calculate_button.face.centre());
     EXPECT_TRUE(wait_until([&] { return ink_in(client_region(layout::answer)).pixels > 0; }))
         << "a click on Calculate afterwards showed no answer";
 }
-
-INSTANTIATE_TEST_SUITE_P(, PictureButtonLetGoOff, testing::ValuesIn(releases_off),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The pointer resting on a button shows its tooltip, a line of text; "Calculate (Return)" is the
 // longer of the two, so its tooltip is the wider.

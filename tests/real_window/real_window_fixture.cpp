@@ -60,15 +60,7 @@ Image background_picture() { return load_jpeg(VELMORA_BACKGROUND); }
 void RealWindow::SetUp() { session_.emplace(VELMORA_PROGRAM); }
 
 void RealWindow::TearDown() {
-    if (!HasFailure() || !session_) return;
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    std::ranges::replace(name, '/', '_');
-    const auto file = std::filesystem::absolute(name + ".ppm");
-    save_ppm(x().screenshot(), file);
-    std::cout << "What the screen showed at the end: " << file.string() << '\n'
-              << "What the program wrote:\n"
-              << x().program_output() << '\n';
+    if (HasFailure() && session_) session_->show_failure();
 }
 
 testing::AssertionResult RealWindow::shows(const PictureButton& button, const Bevel& bevel) {

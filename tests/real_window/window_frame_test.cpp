@@ -14,19 +14,29 @@ using testing::Not;
 
 class WindowFrame : public RealWindow {};
 
-TEST_F(WindowFrame, TitleBarShowsTheFullCaption) {
+// What the window manager is told and does with the window as it comes up, read from one window.
+TEST_F(WindowFrame, FullCaptionFixedSizeCentredWithMinimiseAndCloseButNoMaximise) {
     const std::string caption = "Velmora - by the Velmora team - velmora.example";
     EXPECT_EQ(x().property_text("_NET_WM_NAME"), caption);
     EXPECT_EQ(x().property_text("WM_NAME"), caption);
-}
 
-TEST_F(WindowFrame, ClientAreaIs489By343Pixels) {
     const Rect area = x().client_area();
     EXPECT_EQ(area.width, layout::client_width);
     EXPECT_EQ(area.height, layout::client_height);
-}
 
-TEST_F(WindowFrame, WholeFrameIsCentredOnTheScreen) {
+    const SizeHints hints = x().normal_hints();
+    const std::array client_size{layout::client_width, layout::client_height};
+    EXPECT_EQ(hints.minimum, client_size);
+    EXPECT_EQ(hints.maximum, client_size);
+
+    const auto actions = x().property_atoms("_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_THAT(actions, Contains("_NET_WM_ACTION_MINIMIZE"));
+    EXPECT_THAT(actions, Contains("_NET_WM_ACTION_CLOSE"));
+    EXPECT_THAT(actions, Not(Contains("_NET_WM_ACTION_MAXIMIZE_HORZ")));
+    EXPECT_THAT(actions, Not(Contains("_NET_WM_ACTION_MAXIMIZE_VERT")));
+    EXPECT_THAT(actions, Not(Contains("_NET_WM_ACTION_RESIZE")));
+
+    // The whole frame, title bar included, stands in the middle of the screen.
     const auto extents = x().frame_extents();
     ASSERT_TRUE(extents);
     ASSERT_GT(extents->top, 0) << "the window manager drew no title bar";
@@ -39,20 +49,6 @@ TEST_F(WindowFrame, WholeFrameIsCentredOnTheScreen) {
         << "frame from x " << frame.x << ", " << frame.width << " wide, on a screen " << screen.width << " wide";
     EXPECT_LE(std::abs((2 * frame.y + frame.height) - screen.height), 4)
         << "frame from y " << frame.y << ", " << frame.height << " high, on a screen " << screen.height << " high";
-}
-
-TEST_F(WindowFrame, FixedSizeWithMinimiseAndCloseButNoMaximise) {
-    const SizeHints hints = x().normal_hints();
-    const std::array client_size{layout::client_width, layout::client_height};
-    EXPECT_EQ(hints.minimum, client_size);
-    EXPECT_EQ(hints.maximum, client_size);
-
-    const auto actions = x().property_atoms("_NET_WM_ALLOWED_ACTIONS");
-    EXPECT_THAT(actions, Contains("_NET_WM_ACTION_MINIMIZE"));
-    EXPECT_THAT(actions, Contains("_NET_WM_ACTION_CLOSE"));
-    EXPECT_THAT(actions, Not(Contains("_NET_WM_ACTION_MAXIMIZE_HORZ")));
-    EXPECT_THAT(actions, Not(Contains("_NET_WM_ACTION_MAXIMIZE_VERT")));
-    EXPECT_THAT(actions, Not(Contains("_NET_WM_ACTION_RESIZE")));
 }
 
 TEST_F(WindowFrame, KeepsItsSizeWhenAskedToMaximise) {

@@ -1,13 +1,20 @@
 #include "x_session.h"
 
+// Before X's headers, whose macros (None, Bool) would stand in its way.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -34,6 +41,75 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
     return static_cast<std::uint8_t>(bits >= 8 ? value >> (bits - 8) : value * 255 / ((1ul << bits) - 1));
 }
 
+// Which windows made on the screen have been drawn over whole, as the X server's DAMAGE extension
+// reports the drawing into each from its making. A window is mapped before its first paint, and on
+// a busy machine that paint may come long after; only the server can tell that it has come.
+class DrawnWindows {
+public:
+    explicit DrawnWindows(Display* display) : display_(display) {
+        int error_base = 0;
+        if (!XDamageQueryExtension(display, &damage_event_base_, &error_base))
+            fail("the X server has no DAMAGE extension");
+        XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+        XSync(display, False);
+    }
+    DrawnWindows(const DrawnWindows&) = delete;
+    DrawnWindows& operator=(const DrawnWindows&) = delete;
+    ~DrawnWindows() {
+        XSelectInput(display_, DefaultRootWindow(display_), NoEventMask);
+        for (auto& [window, watched] : watched_) {
+            XDamageDestroy(display_, watched.damage);
+            XDestroyRegion(watched.drawn);
+        }
+        XSync(display_, True);  // and forget the events still queued
+    }
+
+    // Drawn over whole where it shows: the server draws nothing of a window beyond the screen's edge.
+    bool drawn_whole(Window window) {
+        read_events();
+        const auto found = watched_.find(window);
+        XWindowAttributes attributes{};
+        if (found == watched_.end() || !XGetWindowAttributes(display_, window, &attributes)) return false;
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &child);
+        const int left = std::max(0, -x), top = std::max(0, -y);
+        const int right = std::min(attributes.width, WidthOfScreen(attributes.screen) - x);
+        const int bottom = std::min(attributes.height, HeightOfScreen(attributes.screen) - y);
+        if (right <= left || bottom <= top) return false;
+        return XRectInRegion(found->second.drawn, left, top, static_cast<unsigned>(right - left),
+                             static_cast<unsigned>(bottom - top)) == RectangleIn;
+    }
+
+private:
+    struct Watched {
+        Damage damage;
+        Region drawn;
+    };
+
+    void read_events() {
+        XEvent event;
+        while (XPending(display_)) {
+            XNextEvent(display_, &event);
+            if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+                const Window made = event.xcreatewindow.window;
+                watched_.try_emplace(
+                    made, Watched{XDamageCreate(display_, made, XDamageReportRawRectangles), XCreateRegion()});
+            } else if (event.type == damage_event_base_ + XDamageNotify) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                const auto found = watched_.find(damage.drawable);
+                if (found == watched_.end()) continue;
+                XRectangle area = damage.area;
+                XUnionRectWithRegion(&area, found->second.drawn, found->second.drawn);
+            }
+        }
+    }
+
+    Display* display_;
+    int damage_event_base_ = 0;
+    std::map<Window, Watched> watched_;
+};
+
 }  // namespace
 
 XSession::XSession(const std::string& program, const std::vector<std::string>& extra_environment, ScreenSize screen)
@@ -50,9 +126,10 @@ XSession::XSession(const std::vector<std::string>& command, const std::vector<st
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(connection(), &event_base, &error_base, &major, &minor))
         fail("the X server has no XTEST extension");
+    DrawnWindows drawn(connection());
     if (before_program) before_program(session_);
     start_program(command, extra_environment);
-    wait_for_settled_window();
+    wait_for_settled_window([&](XId window) { return drawn.drawn_whole(window); });
 }
 
 void XSession::start_program(const std::vector<std::string>& command,
@@ -62,6 +139,16 @@ void XSession::start_program(const std::vector<std::string>& command,
 }
 
 std::string XSession::program_output() const { return desktop_session::read_file(program_log()); }
+
+void XSession::show_failure() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::ranges::replace(name, '/', '_');
+    const auto file = std::filesystem::absolute(name + ".ppm");
+    save_ppm(screenshot(), file);
+    std::cout << "What the screen showed at the end: " << file.string() << "\nWhat the program wrote:\n"
+              << program_output() << '\n';
+}
 
 std::optional<XId> XSession::find_program_window() const {
     Display* display = connection();
@@ -73,9 +160,10 @@ std::optional<XId> XSession::find_program_window() const {
     return std::nullopt;
 }
 
-// Up means mapped and framed by the window manager; settled means its place and its pixels stay the
-// same over a few looks in a row, so the first paint and any move after it are done.
-void XSession::wait_for_settled_window() {
+// Up means mapped and framed by the window manager; settled means drawn over whole at least once, and
+// then its place and its pixels the same over a few looks in a row, so that any move or second paint
+// after the first is done too.
+void XSession::wait_for_settled_window(const std::function<bool(XId)>& drawn_whole) {
     std::optional<std::pair<Rect, Image>> last;
     int unchanged_looks = 0;
     std::string stage = "no window of the program in the window manager's client list";
@@ -90,6 +178,10 @@ void XSession::wait_for_settled_window() {
         }
         if (!frame_extents()) {
             stage = "the window manager has not framed the window";
+            return false;
+        }
+        if (!drawn_whole(window_)) {
+            stage = "the window has not been drawn over whole";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(75));

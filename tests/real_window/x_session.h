@@ -59,6 +59,9 @@ public:
 
     ChildProcess& program() { return *program_; }
     std::string program_output() const;  // what it wrote to standard output and error
+    // For a test that failed: keeps what the screen shows beside the test executable, named after
+    // the test, and prints where, with what the program wrote.
+    void show_failure();
 
     // For another program of the same session, such as a clipboard tool: its environment, and a
     // folder that ends with the session.
@@ -95,7 +98,8 @@ public:
 private:
     void start_program(const std::vector<std::string>& command, const std::vector<std::string>& extra_environment);
     std::optional<XId> find_program_window() const;
-    void wait_for_settled_window();
+    // Waits until the window is mapped, framed, drawn over whole (as the predicate tells) and still.
+    void wait_for_settled_window(const std::function<bool(XId)>& drawn_whole);
     std::string describe_screen();
     void sync() const;
     void fake_key(XId key_symbol, bool down) const;

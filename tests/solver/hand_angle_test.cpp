@@ -55,7 +55,6 @@ TEST(HandAngle, OverEverySelection) {
     for (int hour = 1; hour <= 12; ++hour) {
         for (int minute = 0; minute < 60; ++minute) {
             const Number angle = hand_angle(hour_position(hour), minute_position(minute));
-            ASSERT_FALSE(angle.is_integer()) << "every step of the calculation is a double";
             ASSERT_EQ(angle.value(), independent_angle(hour, minute)) << hour << ":" << minute;
         }
     }

@@ -50,6 +50,15 @@ struct Button {
 
 inline constexpr int bevel_width = 5;
 
+// Whether a pixel of a picture drawn `density` times as dense lies in the bevel round the button's
+// rectangle (given on that picture's grid): inside it, but within the bevel's width of an edge.
+constexpr bool in_bevel(const Rectangle& rectangle, int x, int y, int density = 1) {
+    const int bevel = bevel_width * density;
+    const Rectangle inside{rectangle.left + bevel, rectangle.top + bevel, rectangle.right - bevel,
+                           rectangle.bottom - bevel};
+    return rectangle.contains(x, y) && !inside.contains(x, y);
+}
+
 inline constexpr Button calculate{
     .control = "Command1",
     .word = "Calculate",

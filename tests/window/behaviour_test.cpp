@@ -70,19 +70,6 @@ TEST_F(MainWindowInUse, APressSinksTheButtonAndTheReleaseRaisesIt) {
     ends_expected = static_cast<int>(std::size(shift_states));  // each left click on Exit
 }
 
-TEST_F(MainWindowInUse, TheStoresKeepTheirPicturesThroughManyPresses) {
-    const char* stores[] = {"Normal", "Image1", "Image2", "Image3"};
-    std::vector<Ref<Picture>> before;
-    for (const char* store : stores) before.push_back(picture_of(store));
-    for (int round = 0; round < 200; ++round)
-        for (const auto& button : picture_buttons) click(button.control);
-    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(picture_of(stores[i]), before[i]) << stores[i];
-    // Shared by its store, the button showing it, and this test: nothing else holds on.
-    EXPECT_EQ(before[0].use_count(), 3);
-    EXPECT_EQ(before[2].use_count(), 3);
-    ends_expected = 200;
-}
-
 TEST_F(MainWindowInUse, ALeftClickOnExitEndsTheProgram) {
     click("cmdExit", Qt::RightButton);
     EXPECT_EQ(ends_asked, 0);

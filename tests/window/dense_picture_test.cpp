@@ -14,7 +14,7 @@
 
 #include "runtime/embedded_pictures.h"
 #include "runtime/picture.h"
-#include "tests/support/differing_pixels.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -36,15 +36,6 @@ const FirstFramePicture first_frame_pictures[] = {
      "calculate-up@3x.png"},
     {{":/art/exit-up.gif", ":/art/exit-up@2x.png", ":/art/exit-up@3x.png"}, "exit-up@2x.png", "exit-up@3x.png"},
 };
-
-// The art file as the program read it before it was packed: by Qt's reader, premultiplied.
-QImage art(const char* file, double density) {
-    QImage image(QStringLiteral(ART_DIR "/") + QString::fromUtf8(file));
-    EXPECT_FALSE(image.isNull()) << "Qt cannot read " << file;
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.setDevicePixelRatio(density);
-    return image;
-}
 
 // A window's worth of screen at a ratio, over a colour no picture has, with what `draw` paints
 // inside the logical area `clip`, as a paint event clips it.

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         MainWindow::SetUp();
         window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window(), patience_ms));
     }
     void TearDown() override {
         QApplication::setPalette(QPalette());
@@ -94,8 +94,11 @@ TEST_P(Keys, PressThePictureButtonTheyBelongTo) {
     const KeyCase& key = GetParam();
     list(key.focused_list)->setFocus();
     QTest::keyClick(list(key.focused_list), key.key, key.modifiers);
-    // Return's click follows its release by a moment; give any key that long.
+    // Return's click follows its release by a moment: wait for what the key is to do, and give a key
+    // that is to do nothing as long to do something.
     QTest::qWait(100);
+    // The expectations below judge whether it came.
+    static_cast<void>(QTest::qWaitFor([&] { return answer() == key.answer && ends_asked == key.ends; }, patience_ms));
     EXPECT_EQ(answer(), key.answer);
     EXPECT_EQ(ends_asked, key.ends);
     ends_expected = key.ends;
@@ -130,21 +133,21 @@ TEST_F(Desktop, ReturnHoldsCalculateDownAndTheReleaseCalculatesOnce) {
     EXPECT_TRUE(calculate_is_sunken());
     EXPECT_EQ(answer(), "") << "calculated before the key came up";
     send_key(hours, QEvent::KeyRelease, false, time + 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "115 Degrees"; }, 1000)) << answer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "115 Degrees"; }, patience_ms)) << answer();
     EXPECT_FALSE(calculate_is_sunken());
 }
 
 TEST_F(Desktop, ReturnPicksAnItemInAnOpenListAndTheNextReturnCalculates) {
     QComboBox* hours = list("CHour");
     hours->showPopup();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(hours->view()->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hours->view()->window(), patience_ms));
     QTest::keyClick(hours->view(), Qt::Key_Down);
     QTest::keyClick(hours->view(), Qt::Key_Return);
     EXPECT_EQ(hours->currentText().toStdString(), "11");
     EXPECT_EQ(answer(), "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !hours->view()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hours->view()->isVisible(); }, patience_ms));
     QTest::keyClick(hours, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "85 Degrees"; }, 1000)) << answer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "85 Degrees"; }, patience_ms)) << answer();
 }
 
 TEST_F(Desktop, ScreenReadersLearnTheKeysOfThePictureButtons) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "main_window_fixture.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -21,25 +22,6 @@ const StoredPicture stored_pictures[] = {{"Normal", "calculate-up.gif"},
                                          {"Image2", "exit-up.gif"},
                                          {"Image3", "exit-down.gif"}};
 
-QImage art(const char* file) {
-    QImage image(QStringLiteral(ART_DIR "/") + QString::fromUtf8(file));
-    EXPECT_FALSE(image.isNull()) << "Qt cannot read " << file;
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// The largest difference in any channel, alpha included, over two images of one size.
-int largest_difference(const QImage& shown, const QImage& expected) {
-    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = expected.pixel(x, y);
-            largest = std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
-
 class EmbeddedPicture : public MainWindow {};
 
 TEST_F(EmbeddedPicture, EachButtonPictureIsItsGifFileExactlyAndDrawnFromTheProgramsOwnBytes) {
@@ -50,7 +32,7 @@ TEST_F(EmbeddedPicture, EachButtonPictureIsItsGifFileExactlyAndDrawnFromTheProgr
         const QImage& shown = picture->image(1.0);
         const QImage expected = art(art_file);
         ASSERT_EQ(shown.size(), expected.size());
-        EXPECT_EQ(largest_difference(shown, expected), 0);
+        EXPECT_EQ(differing_pixels(shown, expected), 0);
 
         const QResource embedded(QStringLiteral(":/art/") + QString::fromUtf8(art_file));
         ASSERT_TRUE(embedded.isValid());
@@ -70,7 +52,7 @@ TEST_F(EmbeddedPicture, TheBackgroundIsItsJpegFileOverTheWholeClientArea) {
     const QImage shown = window()->grab().toImage();
     const QImage background = art("background.jpg");
     ASSERT_TRUE(background.rect().contains(shown.rect()));
-    EXPECT_LE(largest_difference(shown, background.copy(shown.rect())), 2);
+    EXPECT_EQ(differing_pixels(shown, background.copy(shown.rect()), 2), 0);
 }
 
 }  // namespace

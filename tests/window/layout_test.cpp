@@ -41,7 +41,7 @@ TEST_F(MainWindow, IsAFixedWindowWithTheStoredTitle) {
     // The title bar takes the icon once the first frame is up, drawn for each size that title bars
     // and task switchers show, so that none is scaled from another; the larger sizes are the icon
     // theme's, and would only weigh on the window system.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->windowIcon().isNull(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->windowIcon().isNull(); }, patience_ms));
     QList<QSize> sizes = window()->windowIcon().availableSizes();
     std::ranges::sort(sizes, {}, &QSize::width);
     const QList<QSize> title_bar_sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
@@ -105,7 +105,7 @@ TEST_F(MainWindow, OpensAtTenPastTenWithNoAnswerAndTheFocusOnTheHours) {
 
 TEST_F(MainWindow, TabMovesBetweenTheTwoListsOnly) {
     window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window(), patience_ms));
     for (const char* expected : {"CMinutes", "CHour", "CMinutes"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), widget(expected));

@@ -5,6 +5,7 @@
 
 #include "main_window_fixture.h"
 #include "tests/support/button_design.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -18,14 +19,7 @@ QPoint place_of(const Button& button) { return {button.x, button.y}; }
 // Where the pressed picture may differ beyond the bevel, if anywhere.
 QRect moving_shadow_of(const Button& button) { return button.moving_shadow ? qrect(*button.moving_shadow) : QRect(); }
 
-bool near(QRgb a, QRgb b, int tolerance = 3) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-bool in_bevel(const QRect& rectangle, QPoint p) {
-    return rectangle.contains(p) && !rectangle.adjusted(5, 5, -5, -5).contains(p);
-}
+bool near(QRgb a, QRgb b) { return channels_within(a | 0xff000000u, b | 0xff000000u, 3); }
 
 class WindowLook : public MainWindow {
 protected:
@@ -34,13 +28,6 @@ protected:
     // ready to draw from it.
     const QImage background{QStringLiteral(ART_DIR "/background.jpg")};
 };
-
-TEST_F(WindowLook, TheBackgroundCoversTheClientAreaAtItsOwnSize) {
-    ASSERT_EQ(background.size(), QSize(500, 350));
-    const QImage shown = screen();
-    for (const QPoint p : {QPoint(0, 0), QPoint(488, 0), QPoint(0, 342), QPoint(100, 300), QPoint(470, 200)})
-        EXPECT_TRUE(near(shown.pixel(p), background.pixel(p))) << p.x() << "," << p.y();
-}
 
 // Points all round each button rectangle, a few pixels out, where no other control lies.
 std::vector<QPoint> margin_points(const Button& button) {
@@ -83,7 +70,7 @@ TEST_F(WindowLook, APressTurnsOnlyTheBevelFromRaisedToSunken) {
                 const QPoint p(x, y);
                 const QPoint on_screen = place_of(button) + p;
                 if (on_screen.x() >= released.width() || on_screen.y() >= released.height()) continue;
-                if (in_bevel(rectangle, p) || moving_shadow_of(button).contains(p)) continue;
+                if (in_bevel(button.rectangle, x, y) || moving_shadow_of(button).contains(p)) continue;
                 if (released.pixel(on_screen) != pressed.pixel(on_screen)) ++changed_elsewhere;
             }
         EXPECT_EQ(changed_elsewhere, 0) << button.control << " changes beyond its bevel when pressed";

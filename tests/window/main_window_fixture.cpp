@@ -20,7 +20,7 @@ void MainWindow::SetUp() {
         [this](const velmora::runtime::RunTimeError& error) { errors.push_back(error); });
     velmora::runtime::test_seam::intercept_end([this] { ++ends_asked; });
     form = velmora::runtime::open(velmora::app::program());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window(), patience_ms));
 }
 
 void MainWindow::TearDown() {

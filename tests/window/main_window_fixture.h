@@ -13,12 +13,17 @@
 #include "runtime/form.h"
 #include "runtime/result.h"
 #include "tests/support/button_design.h"
+#include "tools/desktop_session/wait_until.h"
 
 class QWidget;
 
 namespace velmora::runtime {
 void PrintTo(const FailedCall& call, std::ostream* out);
 }
+
+// How long Qt Test's waits wait for what they expect, in its milliseconds: as long as every other
+// wait in the suite, since only a fault makes any wait run out.
+inline constexpr int patience_ms = static_cast<int>(velmora::desktop_session::default_deadline.count());
 
 // The picture buttons of the window, with the stores they take their pictures from and their words.
 inline constexpr const auto& picture_buttons = velmora::button_design::buttons;

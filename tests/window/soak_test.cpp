@@ -1,5 +1,6 @@
 // Ten thousand rounds of use: every press, release and click on both buttons and a change of both
-// lists. Whatever the handlers take they give back, so nothing grows.
+// lists. Whatever the handlers take they give back, so nothing grows, and the picture stores keep
+// the very pictures they started with.
 #include <QTest>
 
 #include "main_window_fixture.h"
@@ -39,6 +40,9 @@ TEST_F(Soak, TenThousandRoundsLeaveEveryCountWhereItStarted) {
     click("Command1");
     click("cmdExit");
     const Counts at_start = counts();
+    constexpr const char* stores[] = {"Normal", "Image1", "Image2", "Image3"};
+    std::vector<velmora::runtime::Ref<Picture>> stored;
+    for (const char* store : stores) stored.push_back(picture_of(store));
     constexpr int rounds = 10'000;
     for (int round = 0; round < rounds; ++round) {
         list("CHour")->setCurrentIndex(round % 12);
@@ -51,6 +55,9 @@ TEST_F(Soak, TenThousandRoundsLeaveEveryCountWhereItStarted) {
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(answer(), "94.5 Degrees") << "the last round chose 4:39";
     EXPECT_EQ(counts(), at_start);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(picture_of(stores[i]), stored[i]) << stores[i] << " holds another picture";
+    stored.clear();
     // Each released store's picture is held by the store and the button showing it, and nothing else.
     EXPECT_EQ(form->image("Normal")->picture()->use_count(), 3) << "store, button and this look";
     EXPECT_EQ(form->image("Image2")->picture()->use_count(), 3) << "store, button and this look";

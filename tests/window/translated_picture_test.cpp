@@ -11,7 +11,7 @@
 
 #include "runtime/embedded_pictures.h"
 #include "runtime/picture.h"
-#include "tests/support/differing_pixels.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -31,15 +31,6 @@ struct NamedFiles {
         : at_1x(":/art/" + stem + ".gif"), at_2x(":/art/" + stem + "@2x.png"), at_3x(":/art/" + stem + "@3x.png") {}
     PictureFiles files() const { return {at_1x, at_2x, at_3x}; }
 };
-
-// The art file as Qt's reader decodes it, premultiplied, at its density.
-QImage art(const std::string& file, double density) {
-    QImage image(QStringLiteral(ART_DIR "/") + QString::fromStdString(file));
-    EXPECT_FALSE(image.isNull()) << "Qt cannot read " << file;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(density);
-    return image;
-}
 
 // The picture at each density against the art files in `folder` ("" for the English ones).
 void expect_art_files(const velmora::runtime::Picture& picture, const std::string& folder, const std::string& stem) {

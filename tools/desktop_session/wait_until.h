@@ -5,8 +5,11 @@
 
 namespace velmora::desktop_session {
 
-// Generous: the machine is small and shared, and a slow start is not a fault anyone here looks for.
-inline constexpr std::chrono::milliseconds default_deadline = std::chrono::seconds(30);
+// How long anything awaited may take before it counts as never coming. Far beyond what the slowest
+// run needs (the sanitizer build on a small machine with both cores busy beside it): a wait ends
+// as soon as what it waits for is there, so only a fault ever reaches this, and no speed is judged.
+// Test runners' own limits stand above it.
+inline constexpr std::chrono::milliseconds default_deadline = std::chrono::minutes(2);
 
 // Polls until the condition holds or the deadline passes; says whether it held.
 template <class Condition>
