@@ -10,6 +10,8 @@ build_packages=(
   libgtest-dev libgmock-dev librsvg2-bin
   fonts-liberation
   libx11-dev libxtst-dev
+  # whether the faces of a language's script are installed, asked before the window speaks it
+  libfontconfig-dev
   # the picture generator's shaping of the other languages' button words, and the faces of their
   # scripts that Liberation Sans lacks (Arabic, Hebrew, Chinese, Japanese, Korean)
   libharfbuzz-dev fonts-noto-core fonts-noto-cjk
