@@ -5,6 +5,8 @@
 
 #include <sys/wait.h>
 
+#include <QString>
+
 #include <chrono>
 #include <fstream>
 #include <ostream>
@@ -169,6 +171,14 @@ TEST(StartFailureInALanguage, SaysWhyInTheUsersLanguage) {
     EXPECT_EQ(german.text,
               "velmora: kann sein Fenster nicht anzeigen: keine Anzeige eingestellt; starten Sie es in einer "
               "Desktop-Sitzung oder setzen Sie DISPLAY oder WAYLAND_DISPLAY.");
+    // A terminal takes a line's direction from its first letter that has one: in Arabic and Hebrew
+    // the line must read from the right although the command's Latin name stands first.
+    for (const char* locale : {"LANG=ar_EG.UTF-8", "LANG=he_IL.UTF-8"}) {
+        const Said said = run_with({VELMORA_PROGRAM}, {locale});
+        EXPECT_EQ(said.exit_status, 1) << locale;
+        EXPECT_TRUE(said.text.starts_with("\u200Fvelmora: ")) << locale << ": " << said.text;
+        EXPECT_TRUE(QString::fromStdString(said.text).isRightToLeft()) << locale << ": " << said.text;
+    }
     const Said english = run_with({VELMORA_PROGRAM}, {"LANG=C.UTF-8"});
     EXPECT_EQ(english.text,
               "velmora: cannot show its window: no display is set; start it in a desktop session, or set DISPLAY or "
