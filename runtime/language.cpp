@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QLocale>
-#include <QLoggingCategory>
+#include <QMessageLogger>
 #include <QString>
 #include <QTranslator>
 #include <algorithm>
@@ -40,7 +40,9 @@ QString first_set(std::initializer_list<const char*> variables) {
 
 // The locale of the C library's categories without its character set or variant: "de_CH.UTF-8"
 // is de_CH.
-QString locale_name(QString value) { return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0); }
+QString locale_name(const QString& value) {
+    return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+}
 
 // Under the C and POSIX locales (C.UTF-8 among them) messages are the program's own, and LANGUAGE
 // is not read, as the C library's gettext does not read it there.
@@ -105,11 +107,10 @@ bool can_be_drawn(const std::string& language) {
 // A text that reaches the user in English in a language that has a translation file has lost its
 // translation: said as a warning of its own category, so that it is not missed in silence and the
 // tests can fail on it.
-Q_LOGGING_CATEGORY(untranslated, "velmora.untranslated", QtWarningMsg)
-
 void report_untranslated(const std::string& language, std::string_view context, std::string_view english) {
-    qCWarning(untranslated, "no %s translation of \"%s\" (%s)", language.c_str(), std::string(english).c_str(),
-              std::string(context).c_str());
+    QMessageLogger(nullptr, 0, nullptr, "velmora.untranslated")
+        .warning("no %s translation of \"%s\" (%s)", language.c_str(), std::string(english).c_str(),
+                 std::string(context).c_str());
 }
 
 }  // namespace
