@@ -131,7 +131,10 @@ int run() {
 
     BareWindow window;
     window.setFixedSize(489, 343);
-    window.setWindowTitle(QStringLiteral("Velmora - %1 - velmora.example").arg(QString::fromUtf8(words.credit)));
+    // Written from right to left, the title begins with the mark that makes it read from the right,
+    // as velmora's does.
+    const QString mark = locale.textDirection() == Qt::RightToLeft ? QStringLiteral("\u200F") : QString();
+    window.setWindowTitle(mark + QStringLiteral("Velmora - %1 - velmora.example").arg(QString::fromUtf8(words.credit)));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(1, 0, 66));
     window.setPalette(palette);

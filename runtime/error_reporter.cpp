@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QtGlobal>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -24,15 +25,39 @@ QString in_language(const Language& language, std::string_view english) {
     return QString::fromStdString(language.translated("Runtime", english));
 }
 
-// The error as the user reads it: a failed property call in the user's language, its control by
-// the name the program gives it; any other error with its own words.
-QString message_for(const RunTimeError& error, const Language& language) {
-    const auto& call = error.failed_call();
-    if (!call) return QString::fromUtf8(error.what());
-    return in_language(language, "Run-time error: %1 (%2): %3 failed: %4")
-        .arg(QString::fromStdString(call->control), in_language(language, to_string(call->interface_kind)),
-             in_language(language, to_string(call->operation)), in_language(language, to_string(call->status)));
+// Each operation has a sentence of its own, so that each language can make the operation agree
+// with the verb that says it failed (French elides the article, Polish and Hebrew agree in gender).
+const char* sentence_for(Operation operation) {
+    switch (operation) {
+        case Operation::get_list_index:
+            //: A property call failed: %1 is the control's name, %2 its kind, %3 why.
+            return QT_TRANSLATE_NOOP("Runtime", "Run-time error: %1 (%2): ListIndex read failed: %3");
+        case Operation::set_list_index:
+            return QT_TRANSLATE_NOOP("Runtime", "Run-time error: %1 (%2): ListIndex write failed: %3");
+        case Operation::set_caption:
+            return QT_TRANSLATE_NOOP("Runtime", "Run-time error: %1 (%2): Caption write failed: %3");
+        case Operation::get_picture:
+            return QT_TRANSLATE_NOOP("Runtime", "Run-time error: %1 (%2): Picture read failed: %3");
+        case Operation::set_picture:
+            return QT_TRANSLATE_NOOP("Runtime", "Run-time error: %1 (%2): Picture write failed: %3");
+    }
+    return "Run-time error: %1 (%2): an unknown operation failed: %3";
 }
+
+}  // namespace
+
+// A failed property call in the user's language, its control by the name the program gives it; any
+// other error with its own words.
+std::string describe(const RunTimeError& error, const Language& language) {
+    const auto& call = error.failed_call();
+    if (!call) return error.what();
+    return in_language(language, sentence_for(call->operation))
+        .arg(QString::fromStdString(call->control), in_language(language, to_string(call->interface_kind)),
+             in_language(language, to_string(call->status)))
+        .toStdString();
+}
+
+namespace {
 
 ErrorReporter& current_reporter() {
     static ErrorReporter reporter;
@@ -41,12 +66,20 @@ ErrorReporter& current_reporter() {
 
 }  // namespace
 
+// The message box's button is Qt's own text, which the program's translations carry under Qt's
+// context for it.
+//: The button that closes an error message.
+[[maybe_unused]] constexpr const char* message_box_button = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+
 ErrorReporter tell_the_user(const Program& program) {
     return [command = std::string(program.command),
             title = QString::fromUtf8(program.title.data(), static_cast<qsizetype>(program.title.size()))](
                const RunTimeError& error) {
-        const QString message = message_for(error, Language::user());
-        write_error_line({command, ": ", message.toStdString()});
+        const Language& language = Language::user();
+        const QString message = QString::fromStdString(describe(error, language));
+        // A right-to-left language's line begins with its mark, so that a terminal that takes the
+        // line's direction from its first letter does not read it from the left.
+        write_error_line({language.right_to_left() ? "\u200F" : "", command, ": ", message.toStdString()});
         QMessageBox::critical(QApplication::activeWindow(), title, message);
     };
 }

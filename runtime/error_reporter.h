@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "runtime/program.h"
 #include "runtime/run_time_error.h"
@@ -14,6 +15,12 @@ using ErrorReporter = std::function<void(const RunTimeError&)>;
 // The reporter a program runs with: a line on standard error, then a message box with the same
 // text and the program's title, after which the window goes on as its controls hold it.
 ErrorReporter tell_the_user(const Program& program);
+
+class Language;
+
+// The error as a user of the language reads it: a failed property call names its control, the
+// control's interface, the operation and why it failed.
+std::string describe(const RunTimeError& error, const Language& language);
 
 // Puts a reporter in place and returns the one it replaces.
 ErrorReporter set_error_reporter(ErrorReporter reporter);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,11 +34,19 @@ void copy_on_copy_key(QLabel* label, QWidget* window) {
     });
 }
 
-// A key as the desktop writes it, in the user's language: "Ctrl+Q", "Strg+Q". Qt's names of the
-// keys and modifiers are translated under its own context for them.
+// The names of the keys the buttons take that keyboards print in words, which the program's
+// translations carry under Qt's own context for them; a letter is the same on every keyboard.
+//: A key's name as the keyboards of the language print it, in a button's tooltip.
+constexpr std::array key_names{QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),
+                               //: A key's name as the keyboards of the language print it, in a button's tooltip.
+                               QT_TRANSLATE_NOOP("QShortcut", "Return")};
+
+// A key as the desktop writes it, in the user's language: "Ctrl+Q", "Strg+Q".
 QString key_text(const QKeySequence& key, const Language& language) {
     QStringList names = key.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
-    for (QString& name : names) name = qstring(language.translated("QShortcut", name.toStdString()));
+    for (QString& name : names)
+        if (std::ranges::find(key_names, name.toStdString()) != key_names.end())
+            name = qstring(language.translated("QShortcut", name.toStdString()));
     return names.join(QLatin1Char('+'));
 }
 
@@ -46,7 +55,8 @@ QString key_text(const QKeySequence& key, const Language& language) {
 void describe_button(QWidget* view, const ControlDescription& control, const Wording& wording) {
     const QKeySequence key = key_sequence(control.keys);
     if (control.accessible_name.empty() || key.isEmpty()) return;
-    const QString description = qstring(wording.language.translated("Runtime", "%1 (%2)"))
+    //: A button's tooltip: its name (%1), then its key (%2).
+    const QString description = qstring(wording.language.translated("Runtime", QT_TRANSLATE_NOOP("Runtime", "%1 (%2)")))
                                     .arg(wording.text(control.accessible_name), key_text(key, wording.language));
     view->setToolTip(description);
     view->setAccessibleDescription(description);

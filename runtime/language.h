@@ -19,8 +19,10 @@ namespace velmora::runtime {
 class Language {
 public:
     // The user's language, chosen once from the desktop's settings as Qt reads them (LANGUAGE,
-    // LC_ALL, LC_MESSAGES, LANG): the first the program has a translation into, else English, which
-    // the C and POSIX locales get too. Usable before the application object exists.
+    // LC_ALL, LC_MESSAGES, LANG): the first the program speaks, English included, else English.
+    // The C and POSIX locales get English whatever LANGUAGE says, and so does a language whose
+    // script no installed face can draw, with a line on standard error naming the package that
+    // would bring one. Usable before the application object exists.
     static const Language& user();
     // The translation of that name ("de", "pt_BR"), if the program has it; "" is English.
     static std::optional<Language> named(std::string_view name);
@@ -36,8 +38,13 @@ public:
     bool right_to_left() const noexcept { return right_to_left_; }
 
     // The English text in this language, looked up under its context (the form's name, or the
-    // runtime's own "Runtime"). A text without a translation stays English.
+    // runtime's own "Runtime"). A text without a translation stays English, and is reported as a
+    // warning of the category velmora.untranslated.
     std::string translated(std::string_view context, std::string_view english) const;
+
+    // A message holding a whole number as %n, in the form that number asks for, with the number
+    // written as the language writes it.
+    std::string translated(std::string_view context, std::string_view english, int count) const;
 
     // A number with its unit, as the language says it: `english` holds %n where the number goes
     // ("%n Degrees"). The number is written as the language writes numbers (English: the shortest

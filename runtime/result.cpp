@@ -1,20 +1,25 @@
 #include "runtime/result.h"
 
+#include <QtGlobal>
+
 namespace velmora::runtime {
+
+// The statuses and interfaces are named to the user in the user's language, under the runtime's
+// context; the operations each have a sentence of their own (error_reporter.cpp).
 
 std::string_view to_string(Status status) {
     switch (status) {
-        case Status::invalid_property_value: return "invalid property value";
-        case Status::injected_failure: return "injected failure";
+        case Status::invalid_property_value: return QT_TRANSLATE_NOOP("Runtime", "invalid property value");
+        case Status::injected_failure: return QT_TRANSLATE_NOOP("Runtime", "injected failure");
     }
     return "unknown status";
 }
 
 std::string_view to_string(Interface interface_kind) {
     switch (interface_kind) {
-        case Interface::image: return "image";
-        case Interface::drop_down_list: return "drop-down list";
-        case Interface::label: return "label";
+        case Interface::image: return QT_TRANSLATE_NOOP("Runtime", "image");
+        case Interface::drop_down_list: return QT_TRANSLATE_NOOP("Runtime", "drop-down list");
+        case Interface::label: return QT_TRANSLATE_NOOP("Runtime", "label");
     }
     return "unknown interface";
 }

@@ -1,5 +1,7 @@
 #include "solver/hand_angle.h"
 
+#include "runtime/translatable.h"
+
 namespace velmora::solver {
 
 using runtime::Number;
@@ -25,7 +27,15 @@ Number hand_angle(std::int16_t hour_position, std::int16_t minute_position) {
 }
 
 runtime::Text answer_text(const Number& angle, const runtime::Language& language) {
-    return runtime::Text(language.counted("Main", "%n Degrees", angle));
+    //: The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.
+    return runtime::Text(language.counted("Main", QT_TRANSLATE_N_NOOP("Main", "%n Degrees"), angle));
 }
+
+// The answer for a number with a half is the same text, told apart as a fraction (Language::counted).
+[[maybe_unused]] constexpr runtime::DisambiguatedText answer_with_a_half =
+    //: The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language
+    //: writes it; its whole part chooses the form, so give each form as the language says a number with
+    //: a fraction.
+    QT_TRANSLATE_N_NOOP3("Main", "%n Degrees", "fraction");
 
 }  // namespace velmora::solver

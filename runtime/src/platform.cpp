@@ -31,8 +31,7 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // A message in the user's language, with the values in place of its %1 and %2, all at once, so
 // that a value holding a % sign is not taken for a place of its own.
-std::string say(const char* english, std::initializer_list<std::string> values = {}) {
-    const QString message = QString::fromStdString(Language::user().translated("Runtime", english));
+std::string with_values(const QString& message, std::initializer_list<std::string> values) {
     std::vector<QString> given;
     for (const std::string& value : values) given.push_back(QString::fromStdString(value));
     switch (given.size()) {
@@ -42,13 +41,29 @@ std::string say(const char* english, std::initializer_list<std::string> values =
     }
 }
 
+std::string say(const char* english, std::initializer_list<std::string> values = {}) {
+    return with_values(QString::fromStdString(Language::user().translated("Runtime", english)), values);
+}
+
+// A message that holds a number as %n, in the form the number asks for.
+std::string say_counted(const char* english, int count, std::initializer_list<std::string> values = {}) {
+    return with_values(QString::fromStdString(Language::user().translated("Runtime", english, count)), values);
+}
+
+std::string number(int value) { return Language::user().whole_number(value); }
+
+// A right-to-left language's line begins with its mark: a terminal takes the line's direction from
+// its first letter, which would otherwise be the command's Latin name.
 [[noreturn]] void refuse(const std::string& reason) {
-    const std::string line = command_name + ": " + reason + "\n";
+    const std::string mark = Language::user().right_to_left() ? "\u200F" : "";
+    const std::string line = mark + command_name + ": " + reason + "\n";
     std::fputs(line.c_str(), stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
-[[noreturn]] void cannot_show_window(const std::string& why) { refuse(say("cannot show its window: %1", {why})); }
+[[noreturn]] void cannot_show_window(const std::string& why) {
+    refuse(say(QT_TRANSLATE_NOOP("Runtime", "cannot show its window: %1"), {why}));
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -95,29 +110,35 @@ std::string first_quoted(const QString& text) { return text.section(QLatin1Char(
 
 std::string x_display_message() {
     const std::string display = variable("DISPLAY");
-    if (!display.empty()) return say("the X display %1 cannot be opened.", {quoted(display)});
+    if (!display.empty())
+        return say(QT_TRANSLATE_NOOP("Runtime", "the X display %1 cannot be opened."), {quoted(display)});
     if (variable("WAYLAND_DISPLAY").empty())
-        return say("no display is set; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.");
-    return say("no X display is set (DISPLAY is empty).");
+        return say(QT_TRANSLATE_NOOP(
+            "Runtime", "no display is set; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY."));
+    return say(QT_TRANSLATE_NOOP("Runtime", "no X display is set (DISPLAY is empty)."));
 }
 
 // Without WAYLAND_DISPLAY, Wayland's library tries the display "wayland-0".
 std::string wayland_display_message() {
     const std::string display = variable("WAYLAND_DISPLAY");
-    if (!display.empty()) return say("the Wayland display %1 cannot be opened.", {quoted(display)});
-    return say("no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as %1.", {quoted("wayland-0")});
+    if (!display.empty())
+        return say(QT_TRANSLATE_NOOP("Runtime", "the Wayland display %1 cannot be opened."), {quoted(display)});
+    return say(
+        QT_TRANSLATE_NOOP("Runtime", "no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as %1."),
+        {quoted("wayland-0")});
 }
 
 // Names what is missing where Qt's words say it; otherwise passes Qt's own reason on.
 std::string start_failure(const QString& fatal) {
     if (const HeldMessage* missing = qt_said("qt.qpa.plugin", QLatin1String("Could not find the Qt platform plugin")))
-        return say("Qt's platform plugin %1 is not installed.", {quoted(first_quoted(missing->text))});
+        return say(QT_TRANSLATE_NOOP("Runtime", "Qt's platform plugin %1 is not installed."),
+                   {quoted(first_quoted(missing->text))});
     if (qt_said("qt.qpa.xcb", QLatin1String("could not connect to display"))) return x_display_message();
     const bool no_wayland = std::ranges::any_of(held_messages, [](const HeldMessage& message) {
         return message.text.startsWith(QLatin1String("Failed to create wl_display"));
     });
     if (no_wayland) return wayland_display_message();
-    return say("Qt reports: %1", {qt_reason(fatal)});
+    return say(QT_TRANSLATE_NOOP("Runtime", "Qt reports: %1"), {qt_reason(fatal)});
 }
 
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -173,8 +194,11 @@ void DisplayFailureGuard::require_file_descriptors() const {
         limit.rlim_cur = descriptors_needed;
         if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
     }
-    refuse(say("cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).",
-               {std::to_string(allowed), std::to_string(descriptors_needed)}));
+    //: %n is how many files the program may open at once, %1 how many it needs.
+    refuse(say_counted(QT_TRANSLATE_N_NOOP("Runtime",
+                                           "cannot start: it may open only %n files at once, and needs %1 "
+                                           "(see ulimit -n)."),
+                       static_cast<int>(allowed), {number(static_cast<int>(descriptors_needed))}));
 }
 
 void DisplayFailureGuard::require_screen_to_draw_on() const {
@@ -183,12 +207,16 @@ void DisplayFailureGuard::require_screen_to_draw_on() const {
     if (!screen) {
         const auto complaint = first_complaint();
         cannot_show_window(
-            complaint ? say("the platform %1 offers no screen (Qt reports: %2).", {quoted(platform), *complaint})
-                      : say("the platform %1 offers no screen.", {quoted(platform)}));
+            complaint ? say(QT_TRANSLATE_NOOP("Runtime", "the platform %1 offers no screen (Qt reports: %2)."),
+                            {quoted(platform), *complaint})
+                      : say(QT_TRANSLATE_NOOP("Runtime", "the platform %1 offers no screen."), {quoted(platform)}));
     }
     if (screen->depth() < fewest_bits_a_pixel)
-        cannot_show_window(say("the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.",
-                               {std::to_string(screen->depth()), std::to_string(fewest_bits_a_pixel)}));
+        //: %n is the screen's bits a pixel, %1 the fewest the program draws with.
+        cannot_show_window(say_counted(QT_TRANSLATE_N_NOOP("Runtime",
+                                                           "the screen has %n bits a pixel, too few colours "
+                                                           "to draw in; it needs at least %1."),
+                                       screen->depth(), {number(fewest_bits_a_pixel)}));
 }
 
 }  // namespace velmora::runtime

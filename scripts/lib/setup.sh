@@ -11,6 +11,8 @@ build_packages=(
   fonts-liberation
   # the real-window tests' hand on the X server (XTEST) and their eye for a window's paint (DAMAGE)
   libx11-dev libxtst-dev libxdamage-dev
+  # whether the faces of a language's script are installed, asked before the window speaks it
+  libfontconfig-dev
   # the picture generator's shaping of the other languages' button words, and the faces of their
   # scripts that Liberation Sans lacks (Arabic, Hebrew, Chinese, Japanese, Korean)
   libharfbuzz-dev fonts-noto-core fonts-noto-cjk

@@ -1,13 +1,15 @@
 // The buttons' words in every other language, read back from the committed pictures with the
-// test's own readers: each word stands in the English word's columns, centred in them, clear of the
-// bevel above and below (so nothing of it was cut off), its Latin and Cyrillic capitals as high as
-// the English ones where it needed no narrowing; the Arabic word reads from right to left, its
-// letters joined.
+// test's own readers: a word that fits the English word's columns stands centred in them, a longer
+// one centred in the free face right of the emblem, each clear of the bevel above and below (so
+// nothing of it was cut off); Latin and Cyrillic capitals stand within 15 % of the English ones'
+// height, so that a long word is as legible as the English; the Arabic word reads from right to
+// left, its letters joined.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,6 +42,10 @@ struct LanguageButton {
         return button == &button_design::calculate ? c.r + c.g + c.b < 300 : c.r > 150 && c.g > 150 && c.b > 150;
     }
 };
+
+void PrintTo(const LanguageButton& of, std::ostream* out) {
+    *out << of.language << ' ' << of.button->file_stem << '-' << of.state << ' ' << of.density << 'x';
+}
 
 // Where a word's letters are found, told apart from the face by their colour, on the face right of
 // the emblem and inside the bevel.
@@ -86,29 +92,65 @@ bool is_latin_or_cyrillic(const char* language) {
 
 class TranslatedWord : public testing::TestWithParam<LanguageButton> {};
 
-TEST_P(TranslatedWord, StandsCentredInTheEnglishWordsColumnsClearOfTheBevel) {
+// The height of a word's first letter, a capital in every Latin and Cyrillic word: the letter
+// pixels of the columns from the word's left up to the first column without any.
+int first_letter_height(const Ink& ink) {
+    int top = ink.bounds.bottom;
+    int bottom = ink.bounds.top;
+    for (int x = ink.bounds.left; x <= ink.bounds.right; ++x) {
+        bool any = false;
+        for (int y = ink.bounds.top; y <= ink.bounds.bottom; ++y) {
+            if (!ink.letter[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) continue;
+            any = true;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        if (!any) break;
+    }
+    return bottom - top + 1;
+}
+
+TEST_P(TranslatedWord, StandsCentredInItsColumnsClearOfTheBevel) {
     const LanguageButton& of = GetParam();
     const ButtonImage image = load_button_image(of.file());
     const Ink ink = find_ink(of, image);
     const int d = of.density;
     const Area english = of.button->letters.scaled(d);
+    const Area face = of.button->free_face.scaled(d);
     // A word of a few strokes still lays down far more letter pixels than this.
     ASSERT_GT(ink.pixels, 40 * d * d) << "no word on the button";
-    EXPECT_GE(ink.bounds.left, english.left);
-    EXPECT_LE(ink.bounds.right, english.right);
+    // Faint outermost pixels may fall below the colour test on either side, within a pixel of the
+    // design, so a word that spans the English columns may seem a pixel or two narrower.
+    const bool in_english_columns = ink.bounds.width() <= english.width();
+    const Area& columns = in_english_columns ? english : face;
+    EXPECT_GE(ink.bounds.left, columns.left);
+    EXPECT_LE(ink.bounds.right, columns.right);
     // A clear row of face above and below: nothing of the word reaches the bevel, where it would be cut.
     const Area& r = of.button->rectangle;
     EXPECT_GT(ink.bounds.top, (r.top + button_design::bevel_width) * d);
     EXPECT_LT(ink.bounds.bottom, (r.bottom - button_design::bevel_width + 1) * d - 1);
-    // Faint outermost pixels may fall below the colour test on either side, within a pixel of the design.
-    const int left_gap = ink.bounds.left - english.left;
-    const int right_gap = english.right - ink.bounds.right;
+    const int left_gap = ink.bounds.left - columns.left;
+    const int right_gap = columns.right - ink.bounds.right;
     EXPECT_LE(std::abs(left_gap - right_gap), 2 * d) << "gaps of " << left_gap << " and " << right_gap;
-    // A word that needed no narrowing keeps the English capitals' height: its top is theirs.
-    if (is_latin_or_cyrillic(of.language) && right_gap + left_gap > 2 * d) {
-        EXPECT_GE(ink.bounds.top, english.top);
-        EXPECT_LT(ink.bounds.top, english.top + d);
-    }
+}
+
+// A long word takes the face the button offers before it is made smaller: its capitals stand within
+// 15 % of the English word's, measured on the English picture the same way, unless it spans the
+// whole free face already, narrowed as far as the lettering allows.
+TEST_P(TranslatedWord, IsAsLargeAsTheFaceAllows) {
+    const LanguageButton& of = GetParam();
+    if (!is_latin_or_cyrillic(of.language)) GTEST_SKIP() << "the script has no capitals";
+    const Ink ink = find_ink(of, load_button_image(of.file()));
+    const LanguageButton english_button{"", of.button, of.state, of.density};
+    const ButtonFile english_file = at_density(stored_picture(*of.button, of.state), of.density);
+    const Ink english = find_ink(english_button, load_button_image(english_file));
+    ASSERT_GT(english.pixels, 40 * of.density * of.density) << "no English word on the button";
+    const int english_height = first_letter_height(english);
+    if (first_letter_height(ink) >= english_height * 0.85) return;
+    const Area face = of.button->free_face.scaled(of.density);
+    EXPECT_GE(ink.bounds.width(), face.width() - 2 * of.density)
+        << "the first capital is " << first_letter_height(ink) << " pixels high, the English " << english_height
+        << ", yet the word spans only " << ink.bounds.width() << " of the free face's " << face.width() << " columns";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWord, testing::ValuesIn(every_language_button()), [](const auto& info) {

@@ -7,6 +7,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+#include <QtGlobal>
 
 #include "runtime/language.h"
 #include "runtime/tagged_number.h"
@@ -79,6 +84,9 @@ const std::map<std::string, Expected>& expected_answers() {
         {"tr", [](Angle a) { return written(a, ",") + " derece"; }},
         {"ar",
          [](Angle a) {
+             // One and two are said in words, as Arabic says them: a degree, two degrees.
+             if (a.halves == 2) return std::string("درجة واحدة");
+             if (a.halves == 4) return std::string("درجتان");
              const int last_two = a.whole() % 100;
              const bool few = !a.has_half() && last_two >= 3 && last_two <= 10;
              return in_arabic_digits(written(a, ",")) + (few ? " درجات" : " درجة");
@@ -133,7 +141,23 @@ TEST(Language, OnlyArabicAndHebrewAreWrittenFromRightToLeft) {
 
 TEST(Language, AnUnknownLanguageIsNone) { EXPECT_FALSE(Language::named("sv")); }
 
-TEST(Language, ATextWithoutATranslationStaysEnglish) {
+// A text without a translation is shown in English and reported, so that no English text reaches
+// a user of another language in silence.
+TEST(Language, ATextWithoutATranslationStaysEnglishAndIsReported) {
+    static std::vector<std::string> reported;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (context.category && std::string_view(context.category) == "velmora.untranslated")
+                reported.push_back(message.toStdString());
+        });
+    const std::string shown = Language::named("de")->translated("Main", "Not a text of the window");
+    const std::string counted = Language::named("de")->translated("Runtime", "%n things", 3);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(shown, "Not a text of the window");
+    EXPECT_EQ(counted, "3 things");
+    EXPECT_EQ(reported, (std::vector<std::string>{"no de translation of \"Not a text of the window\" (Main)",
+                                                  "no de translation of \"%n things\" (Runtime)"}));
+    // The program's name is a text of the window too, and stays the same in every language.
     EXPECT_EQ(Language::named("de")->translated("Main", "Velmora"), "Velmora");
 }
 

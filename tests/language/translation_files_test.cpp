@@ -108,7 +108,16 @@ TEST_P(EachTranslation, EveryMessageIsTranslatedFinishedAndKeepsItsPlaceholders)
         ASSERT_FALSE(message.forms.empty()) << where;
         for (const std::string& form : message.forms) {
             EXPECT_FALSE(form.empty()) << where << " is untranslated";
-            EXPECT_EQ(placeholders(form), placeholders(message.source)) << where << ": \"" << form << '"';
+            // A language may say a number of its own in words (Arabic's one and two), so a form
+            // other than the last may leave %n out; every other value stays.
+            const bool says_its_number = !message.numerus || &form == &message.forms.back();
+            auto expected = placeholders(message.source);
+            auto found = placeholders(form);
+            if (!says_its_number) {
+                expected.erase("n");
+                found.erase("n");
+            }
+            EXPECT_EQ(found, expected) << where << ": \"" << form << '"';
         }
     }
 }

@@ -14,6 +14,7 @@ Usage: check_entries.py DESKTOP_ENTRY METAINFO GLOSSARY
 import gzip
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -91,6 +92,30 @@ def text_of(element):
     return " ".join("".join(element.itertext()).split())
 
 
+RIGHT_TO_LEFT = {"ar", "he"}
+
+
+def reads_from_the_right(text):
+    """Whether a text's first letter with a direction is a right-to-left one, as the Unicode bidi
+    algorithm takes a paragraph's direction from it (a right-to-left mark counts)."""
+    for character in text:
+        direction = unicodedata.bidirectional(character)
+        if direction in ("R", "AL"):
+            return True
+        if direction == "L":
+            return False
+    return False
+
+
+def check_writing(tag, language, text):
+    """A right-to-left text must read from the right although a Latin name stands in it, and the
+    Chinese and Japanese write a number with its unit as the window does (172.5度)."""
+    if language in RIGHT_TO_LEFT and not reads_from_the_right(text):
+        fault(f"metainfo {tag} in {language} reads from the left: {text[:40]!r}")
+    if language in ("zh_CN", "ja") and re.search(r"\d 度", text):
+        fault(f"metainfo {tag} in {language} sets a space between a number and 度: {text[:40]!r}")
+
+
 def check_metainfo(component, languages, rows):
     summaries = translations(component, "summary")
     for language in languages:
@@ -107,10 +132,13 @@ def check_metainfo(component, languages, rows):
         for language in languages:
             if language not in translated:
                 fault(f"metainfo {english.tag} {text_of(english)[:40]!r}... has no {language} translation")
-            elif text_of(translated[language]) == text_of(english):
+                continue
+            shown = text_of(translated[language])
+            check_writing(english.tag, language, shown)
+            if shown == text_of(english):
                 fault(f"metainfo {english.tag} in {language} is the English text")
             # The description names the button by the word the window shows on it.
-            elif "Calculate" in text_of(english) and rows["Calculate"][language] not in text_of(translated[language]):
+            elif "Calculate" in text_of(english) and rows["Calculate"][language] not in shown:
                 fault(f"metainfo {english.tag} in {language} does not name the button "
                       f"{rows['Calculate'][language]!r}")
         unknown = set(translated) - set(languages)

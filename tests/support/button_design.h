@@ -44,6 +44,9 @@ struct Button {
     Bevel sunken;       // pressed
     Rectangle letters;  // where the word's letters stand
     Rectangle emblem;   // the picture at the left of the face
+    // Where a word in another language too long for the English word's columns may stand: the face
+    // right of the emblem, clear of the bevel and of the word's shadow or glow.
+    Rectangle free_face;
     // Where the pressed picture may differ beyond the bevel: the word's shadow, if it moves.
     std::optional<Rectangle> moving_shadow;
 };
@@ -76,6 +79,7 @@ inline constexpr Button calculate{
     .sunken = {{0x004956, 0x01C6EA}, {0x034452, 0x04C3E7}, {0x83C7E2, 0x3EA9D4}, {0x6DE3FA, 0x1CD7FA}},
     .letters = {48, 39, 155, 57},
     .emblem = {13, 30, 46, 62},  // the smiling face
+    .free_face = {48, 21, 161, 73},
     .moving_shadow = std::nullopt,
 };
 
@@ -96,6 +100,7 @@ inline constexpr Button exit{
     .sunken = {{0x114C25, 0x2AB859}, {0x145627, 0x2BB552}, {0x95CE7D, 0x51B032}, {0x77D48B, 0x46C159}},
     .letters = {64, 36, 104, 54},
     .emblem = {26, 30, 56, 61},  // the red disc
+    .free_face = {60, 21, 112, 64},
     // The shadow moves from below right of the letters to above left of them, a few pixels beyond.
     .moving_shadow = Rectangle{59, 31, 109, 59},
 };

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QResource>
+#include <optional>
 #include <string>
 
 #include "runtime/embedded_pictures.h"
@@ -77,6 +78,51 @@ TEST_P(TranslatedPicture, EachButtonPictureIsItsLanguagesArtFileAtEveryDensity) 
         const QImage expected =
             at_one_and_a_half(at_2x, [&](QPainter& painter, QRect) { painter.drawImage(QPoint(0, 0), at_2x); });
         EXPECT_EQ(differing_pixels(shown, expected), 0);
+    }
+}
+
+// A language's pictures are unpacked into memory as they are first drawn; drawn again and again (the
+// button pressed and released many times, the window covered in part and shown again) they must
+// still show their art file, at every density the program draws for.
+TEST_P(TranslatedPicture, DrawnAgainShowsTheSamePixelsAsAtFirst) {
+    const std::string language = GetParam();
+    EmbeddedPictures pictures(language);
+    const auto raised = pictures.picture(NamedFiles("exit-up").files());
+    const auto pressed = pictures.picture(NamedFiles("exit-down").files());
+    ASSERT_NE(raised, nullptr);
+    ASSERT_NE(pressed, nullptr);
+    for (const double density : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(density);
+        const QImage at_2x = art(language + "/exit-up@2x.png", 2.0);
+        const QSize logical = at_2x.deviceIndependentSize().toSize();
+        // The picture drawn whole over the window's colour, or only the band of rows given.
+        const auto shown = [&](const velmora::runtime::Picture& picture, std::optional<QRect> band = {}) {
+            QImage canvas((QSizeF(logical) * density).toSize(), QImage::Format_RGB32);
+            canvas.fill(QColor(0, 200, 0));
+            canvas.setDevicePixelRatio(density);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            picture.draw(painter, band.value_or(QRect(QPoint(0, 0), logical)), density);
+            return canvas;
+        };
+        const QImage first = shown(*raised);
+        for (int press = 0; press < 40; ++press) {
+            shown(*pressed);
+            shown(*raised, QRect(0, press % logical.height(), logical.width(), 7));
+            shown(*raised);
+        }
+        EXPECT_EQ(differing_pixels(shown(*raised), first), 0);
+        if (density == 1.5) continue;  // the smooth scaling is held against the painter's above
+        // Unscaled, the picture is its art file pixel for pixel, laid over the same colour.
+        const std::string file =
+            language + "/exit-up" + (density == 1.0 ? ".gif" : "@" + std::to_string(int(density)) + "x.png");
+        QImage expected((QSizeF(logical) * density).toSize(), QImage::Format_RGB32);
+        expected.fill(QColor(0, 200, 0));
+        expected.setDevicePixelRatio(density);
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(0, 0), art(file, density));
+        painter.end();
+        EXPECT_EQ(differing_pixels(first, expected), 0) << file;
     }
 }
 

@@ -30,9 +30,10 @@ constexpr WordLayout word_layout{48, 155, 57, 19, 14};
 constexpr Rgb letter_colour = hex_colour(0x000000);
 constexpr Rgb glow_colour = hex_colour(0xA7E3F4);
 
-// A word in another language may take the face beside the emblem, clear of the bevel and far
-// enough from it for the glow.
-constexpr PixelRect word_room = button_rect.inset(bevel_width + 2);
+// A word in another language may take the face right of the emblem, clear of the bevel and far
+// enough from it for the glow, and as close to the emblem as the English word stands.
+constexpr PixelRect face_inside = button_rect.inset(bevel_width + 2);
+constexpr PixelRect word_room{word_layout.left, face_inside.top, face_inside.right, face_inside.bottom};
 
 void draw_word(Canvas& canvas, const WordPainter& word) {
     const AlphaMap letters = word(word_layout, word_room, canvas.density(), canvas.width(), canvas.height());

@@ -37,9 +37,11 @@ constexpr int shadow_offset = 2;
 constexpr PixelRect shadow_area{word_layout.left - 5, word_layout.baseline_row - word_layout.cap_height - 4,
                                 word_layout.right + 5, word_layout.baseline_row + 5};
 
-// A word in another language may take the face beside the emblem, clear of the bevel and far
-// enough from it for the shadow.
-constexpr PixelRect word_room = button_rect.inset(bevel_width + shadow_offset + 1);
+// A word in another language may take the face right of the emblem, clear of the bevel and far
+// enough from it for the shadow, and clear of the emblem by a gap as wide as the shadow's reach.
+constexpr PixelRect face_inside = button_rect.inset(bevel_width + shadow_offset + 1);
+constexpr PixelRect word_room{exit_emblem_area.right + shadow_offset + 2, face_inside.top, face_inside.right,
+                              face_inside.bottom};
 
 // The shadow reaches `shadow_offset` pixels beyond the letters and blurs one more, each way; a
 // word in another language may stand beyond the English one's place, and its shadow with it.

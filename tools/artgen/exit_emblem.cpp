@@ -8,7 +8,7 @@ namespace {
 
 // Columns 26..56 and rows 30..61: 31 x 32 pixels.
 constexpr Ellipse disc{41.5, 46.0, 15.5, 16.0};
-constexpr PixelRect disc_area{26, 30, 56, 61};
+constexpr PixelRect disc_area = exit_emblem_area;
 constexpr double rim_width = 1.7;
 
 constexpr Rgb rim_colour = hex_colour(0xA80D0A);

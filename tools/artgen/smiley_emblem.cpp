@@ -10,7 +10,7 @@ namespace {
 
 // Columns 13..46 and rows 30..62: 34 x 33 pixels.
 constexpr Ellipse head{30.0, 46.5, 17.0, 16.5};
-constexpr PixelRect head_area{13, 30, 46, 62};
+constexpr PixelRect head_area = smiley_emblem_area;
 constexpr double rim_width = 1.2;
 
 constexpr Rgb rim_colour = hex_colour(0xD9820E);

@@ -68,18 +68,33 @@ bool within_rows(const PixelRect& ink, const PixelRect& face) {
     return ink.top >= face.top && ink.bottom <= face.bottom;
 }
 
-// The word's place on the design's grid: its ink columns, baseline and heights.
+// The columns a word may span: first the English word's, then the whole free face.
+struct Columns {
+    int left;
+    int right;
+    int span() const { return right - left + 1; }
+};
+
+// The word's place on the design's grid: its ink columns, baseline and heights. At each height,
+// from the English capitals' down, the word stands in the English word's columns if it fits them
+// at its natural width, else in the free face's, narrowed if need be; only where neither holds it
+// is it made smaller, so that a long word is as large as the face lets it be.
 WordLayout place_on_design_grid(const WordDrawing& drawing, const WordRoom& room) {
-    const int span = room.english.right - room.english.left + 1;
+    const Columns english{room.english.left, room.english.right};
+    const Columns face{room.face.left, room.face.right};
     for (int cap = room.english.cap_height; cap >= smallest_cap_height; --cap) {
         WordLayout layout = smaller(room.english, cap);
         const Drawn natural = drawing.draw(layout, drawing.natural_share());
         if (!natural.ink) throw std::runtime_error("the word left no ink");
         if (!within_rows(*natural.ink, room.face)) continue;
         const int width = ink_width(natural);
-        if (width > span && ink_width(drawing.draw(layout, drawing.narrowest_share())) > span) continue;
-        const int wanted = std::min(width, span);
-        layout.left = room.english.left + (span - wanted) / 2;
+        const bool fits_english = width <= english.span();
+        if (!fits_english && width > face.span() &&
+            ink_width(drawing.draw(layout, drawing.narrowest_share())) > face.span())
+            continue;
+        const Columns within = fits_english ? english : face;
+        const int wanted = std::min(width, within.span());
+        layout.left = within.left + (within.span() - wanted) / 2;
         layout.right = layout.left + wanted - 1;
         return layout;
     }

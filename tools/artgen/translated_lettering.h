@@ -22,8 +22,9 @@ struct TranslatedWord {
     double english_stretch;  // how much the English word of the same button is stretched across
 };
 
-// Where a button's word may go, on the design's grid: the English word's place, whose columns the
-// word keeps to, and the part of the face its ink must stay inside.
+// Where a button's word may go, on the design's grid: the English word's place, whose columns a
+// word that fits them keeps to, and the free face right of the emblem, which a longer word may
+// take and every word's ink stays inside.
 struct WordRoom {
     WordLayout english;
     PixelRect face;
@@ -31,11 +32,11 @@ struct WordRoom {
 
 // The word's coverage on a canvas of `width` x `height` drawn at `density`. A word no wider than
 // the English word's columns is centred in them at its natural width, as the English word would
-// stand if it needed no stretching; a wider one is narrowed, if Latin or Cyrillic, to at most four
-// fifths of its width, then made smaller as a whole, about the middle of the English capitals,
-// until it fits. Its
-// place is decided on the design's grid, so that every density draws the same word in the same
-// place. Throws std::runtime_error if the font lacks a glyph, or if no size lets the word fit.
+// stand if it needed no stretching; a wider one is centred in the free face, narrowed there, if
+// Latin or Cyrillic, to at most four fifths of its width, and made smaller as a whole, about the
+// middle of the English capitals, only if it still does not fit. Its place is decided on the
+// design's grid, so that every density draws the same word in the same place. Throws std::runtime_error if the font
+// lacks a glyph, or if no size lets the word fit.
 AlphaMap render_translated_word(const TranslatedWord& word, const WordRoom& room, int density, int width, int height);
 
 }  // namespace velmora::artgen

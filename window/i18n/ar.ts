@@ -4,9 +4,14 @@
 <context>
     <name>Main</name>
     <message>
-        <extracomment>The window's title. Velmora and velmora.example stay as they are.</extracomment>
         <source>Velmora - by the Velmora team - velmora.example</source>
-        <translation>Velmora - من فريق Velmora - velmora.example</translation>
+        <extracomment>The window&apos;s title. Velmora and velmora.example stay as they are; a language written from right to left begins it with its own word or with the right-to-left mark, so that a title bar reads it from the right.</extracomment>
+        <translation>‏Velmora - من فريق Velmora - velmora.example</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <extracomment>The title drawn on the window: the program&apos;s name, which stays as it is.</extracomment>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -17,36 +22,36 @@
         <translation>الدقائق</translation>
     </message>
     <message>
-        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <source>Answer</source>
+        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <translation>النتيجة</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Calculate</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>احسب</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Exit</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>خروج</translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <source>%n Degrees</source>
+        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <translation>
             <numerusform>%n درجة</numerusform>
-            <numerusform>%n درجة</numerusform>
-            <numerusform>%n درجة</numerusform>
+            <numerusform>درجة واحدة</numerusform>
+            <numerusform>درجتان</numerusform>
             <numerusform>%n درجات</numerusform>
             <numerusform>%n درجة</numerusform>
             <numerusform>%n درجة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <source>%n Degrees</source>
         <comment>fraction</comment>
+        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <translation>
             <numerusform>%n درجة</numerusform>
             <numerusform>%n درجة</numerusform>
@@ -60,34 +65,51 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <extracomment>The button that closes an error message.</extracomment>
         <source>OK</source>
+        <extracomment>The button that closes an error message.</extracomment>
         <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Ctrl</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Return</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>إدخال</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
-        <extracomment>A button's tooltip: its name (%1), then its key (%2).</extracomment>
         <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: its name (%1), then its key (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Run-time error: %1 (%2): %3 failed: %4</source>
-        <translation>خطأ أثناء التشغيل: %1 (%2): فشل %3: %4</translation>
+        <source>Run-time error: %1 (%2): ListIndex read failed: %3</source>
+        <extracomment>A property call failed: %1 is the control&apos;s name, %2 its kind, %3 why.</extracomment>
+        <translation>خطأ أثناء التشغيل: %1 (%2): فشلت قراءة ListIndex: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): ListIndex write failed: %3</source>
+        <translation>خطأ أثناء التشغيل: %1 (%2): فشلت كتابة ListIndex: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Caption write failed: %3</source>
+        <translation>خطأ أثناء التشغيل: %1 (%2): فشلت كتابة Caption: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture read failed: %3</source>
+        <translation>خطأ أثناء التشغيل: %1 (%2): فشلت قراءة Picture: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture write failed: %3</source>
+        <translation>خطأ أثناء التشغيل: %1 (%2): فشلت كتابة Picture: %3</translation>
     </message>
     <message>
         <source>image</source>
@@ -100,26 +122,6 @@
     <message>
         <source>label</source>
         <translation>تسمية</translation>
-    </message>
-    <message>
-        <source>ListIndex read</source>
-        <translation>قراءة ListIndex</translation>
-    </message>
-    <message>
-        <source>ListIndex write</source>
-        <translation>كتابة ListIndex</translation>
-    </message>
-    <message>
-        <source>Caption write</source>
-        <translation>كتابة Caption</translation>
-    </message>
-    <message>
-        <source>Picture read</source>
-        <translation>قراءة Picture</translation>
-    </message>
-    <message>
-        <source>Picture write</source>
-        <translation>كتابة Picture</translation>
     </message>
     <message>
         <source>invalid property value</source>
@@ -154,16 +156,24 @@
         <translation>لم تُحدَّد شاشة Wayland (المتغير WAYLAND_DISPLAY فارغ)، ولا تستجيب أي شاشة باسم %1.</translation>
     </message>
     <message>
-        <source>Qt's platform plugin %1 is not installed.</source>
+        <source>Qt&apos;s platform plugin %1 is not installed.</source>
         <translation>الملحق %1 لمنصة Qt غير مثبّت.</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
         <translation>تفيد Qt بما يلي: %1</translation>
     </message>
-    <message>
-        <source>cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).</source>
-        <translation>تعذّر البدء: لا يمكنه فتح أكثر من %1 ملفًا في آن واحد، ويحتاج إلى %2 (انظر ulimit -n).</translation>
+    <message numerus="yes">
+        <source>cannot start: it may open only %n files at once, and needs %1 (see ulimit -n).</source>
+        <extracomment>%n is how many files the program may open at once, %1 how many it needs.</extracomment>
+        <translation>
+            <numerusform>تعذّر البدء: لا يمكنه فتح أكثر من %n ملف في آن واحد، ويحتاج إلى %1 (انظر ulimit -n).</numerusform>
+            <numerusform>تعذّر البدء: لا يمكنه فتح أكثر من ملف واحد في آن واحد، ويحتاج إلى %1 (انظر ulimit -n).</numerusform>
+            <numerusform>تعذّر البدء: لا يمكنه فتح أكثر من ملفين في آن واحد، ويحتاج إلى %1 (انظر ulimit -n).</numerusform>
+            <numerusform>تعذّر البدء: لا يمكنه فتح أكثر من %n ملفات في آن واحد، ويحتاج إلى %1 (انظر ulimit -n).</numerusform>
+            <numerusform>تعذّر البدء: لا يمكنه فتح أكثر من %n ملفًا في آن واحد، ويحتاج إلى %1 (انظر ulimit -n).</numerusform>
+            <numerusform>تعذّر البدء: لا يمكنه فتح أكثر من %n ملف في آن واحد، ويحتاج إلى %1 (انظر ulimit -n).</numerusform>
+        </translation>
     </message>
     <message>
         <source>the platform %1 offers no screen (Qt reports: %2).</source>
@@ -173,9 +183,17 @@
         <source>the platform %1 offers no screen.</source>
         <translation>المنصة %1 لا توفّر أي شاشة.</translation>
     </message>
-    <message>
-        <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
-        <translation>في الشاشة %1 بت لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %2 على الأقل.</translation>
+    <message numerus="yes">
+        <source>the screen has %n bits a pixel, too few colours to draw in; it needs at least %1.</source>
+        <extracomment>%n is the screen&apos;s bits a pixel, %1 the fewest the program draws with.</extracomment>
+        <translation>
+            <numerusform>في الشاشة %n بت لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
+            <numerusform>في الشاشة بت واحد لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
+            <numerusform>في الشاشة بتّان لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
+            <numerusform>في الشاشة %n بتات لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
+            <numerusform>في الشاشة %n بتًا لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
+            <numerusform>في الشاشة %n بت لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

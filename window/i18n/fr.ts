@@ -4,9 +4,14 @@
 <context>
     <name>Main</name>
     <message>
-        <extracomment>The window's title. Velmora and velmora.example stay as they are.</extracomment>
         <source>Velmora - by the Velmora team - velmora.example</source>
-        <translation>Velmora - par l'équipe Velmora - velmora.example</translation>
+        <extracomment>The window&apos;s title. Velmora and velmora.example stay as they are; a language written from right to left begins it with its own word or with the right-to-left mark, so that a title bar reads it from the right.</extracomment>
+        <translation>Velmora - par l&apos;équipe Velmora - velmora.example</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <extracomment>The title drawn on the window: the program&apos;s name, which stays as it is.</extracomment>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -17,32 +22,32 @@
         <translation>Minutes</translation>
     </message>
     <message>
-        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <source>Answer</source>
+        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Calculate</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>Calculer</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Exit</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>Quitter</translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <source>%n Degrees</source>
+        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <translation>
             <numerusform>%n degré</numerusform>
             <numerusform>%n degrés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <source>%n Degrees</source>
         <comment>fraction</comment>
+        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <translation>
             <numerusform>%n degré</numerusform>
             <numerusform>%n degrés</numerusform>
@@ -52,34 +57,51 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <extracomment>The button that closes an error message.</extracomment>
         <source>OK</source>
+        <extracomment>The button that closes an error message.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Ctrl</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Return</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Entrée</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
-        <extracomment>A button's tooltip: its name (%1), then its key (%2).</extracomment>
         <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: its name (%1), then its key (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Run-time error: %1 (%2): %3 failed: %4</source>
-        <translation>Erreur d'exécution : %1 (%2) : échec de %3 : %4</translation>
+        <source>Run-time error: %1 (%2): ListIndex read failed: %3</source>
+        <extracomment>A property call failed: %1 is the control&apos;s name, %2 its kind, %3 why.</extracomment>
+        <translation>Erreur d&apos;exécution&#xa0;: %1 (%2)&#xa0;: la lecture de ListIndex a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): ListIndex write failed: %3</source>
+        <translation>Erreur d&apos;exécution&#xa0;: %1 (%2)&#xa0;: l&apos;écriture de ListIndex a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Caption write failed: %3</source>
+        <translation>Erreur d&apos;exécution&#xa0;: %1 (%2)&#xa0;: l&apos;écriture de Caption a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture read failed: %3</source>
+        <translation>Erreur d&apos;exécution&#xa0;: %1 (%2)&#xa0;: la lecture de Picture a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture write failed: %3</source>
+        <translation>Erreur d&apos;exécution&#xa0;: %1 (%2)&#xa0;: l&apos;écriture de Picture a échoué&#xa0;: %3</translation>
     </message>
     <message>
         <source>image</source>
@@ -94,26 +116,6 @@
         <translation>étiquette</translation>
     </message>
     <message>
-        <source>ListIndex read</source>
-        <translation>lecture de ListIndex</translation>
-    </message>
-    <message>
-        <source>ListIndex write</source>
-        <translation>écriture de ListIndex</translation>
-    </message>
-    <message>
-        <source>Caption write</source>
-        <translation>écriture de Caption</translation>
-    </message>
-    <message>
-        <source>Picture read</source>
-        <translation>lecture de Picture</translation>
-    </message>
-    <message>
-        <source>Picture write</source>
-        <translation>écriture de Picture</translation>
-    </message>
-    <message>
         <source>invalid property value</source>
         <translation>valeur de propriété non valide</translation>
     </message>
@@ -123,51 +125,59 @@
     </message>
     <message>
         <source>cannot show its window: %1</source>
-        <translation>impossible d'afficher sa fenêtre : %1</translation>
+        <translation>impossible d&apos;afficher sa fenêtre&#xa0;: %1</translation>
     </message>
     <message>
         <source>the X display %1 cannot be opened.</source>
-        <translation>impossible d'ouvrir l'affichage X %1.</translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage X %1.</translation>
     </message>
     <message>
         <source>no display is set; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
-        <translation>aucun affichage n'est défini ; lancez-le dans une session de bureau, ou définissez DISPLAY ou WAYLAND_DISPLAY.</translation>
+        <translation>aucun affichage n&apos;est défini&#xa0;; lancez-le dans une session de bureau, ou définissez DISPLAY ou WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>no X display is set (DISPLAY is empty).</source>
-        <translation>aucun affichage X n'est défini (DISPLAY est vide).</translation>
+        <translation>aucun affichage X n&apos;est défini (DISPLAY est vide).</translation>
     </message>
     <message>
         <source>the Wayland display %1 cannot be opened.</source>
-        <translation>impossible d'ouvrir l'affichage Wayland %1.</translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage Wayland %1.</translation>
     </message>
     <message>
         <source>no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as %1.</source>
-        <translation>aucun affichage Wayland n'est défini (WAYLAND_DISPLAY est vide), et aucun ne répond sous le nom %1.</translation>
+        <translation>aucun affichage Wayland n&apos;est défini (WAYLAND_DISPLAY est vide), et aucun ne répond sous le nom %1.</translation>
     </message>
     <message>
-        <source>Qt's platform plugin %1 is not installed.</source>
-        <translation>Le module de plateforme %1 de Qt n'est pas installé.</translation>
+        <source>Qt&apos;s platform plugin %1 is not installed.</source>
+        <translation>le module de plateforme %1 de Qt n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
-        <translation>Qt signale : %1</translation>
+        <translation>Qt signale&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).</source>
-        <translation>démarrage impossible : il ne peut ouvrir que %1 fichiers à la fois, et il lui en faut %2 (voir ulimit -n).</translation>
+    <message numerus="yes">
+        <source>cannot start: it may open only %n files at once, and needs %1 (see ulimit -n).</source>
+        <extracomment>%n is how many files the program may open at once, %1 how many it needs.</extracomment>
+        <translation>
+            <numerusform>démarrage impossible&#xa0;: il ne peut ouvrir que %n fichier à la fois, et il lui en faut %1 (voir ulimit -n).</numerusform>
+            <numerusform>démarrage impossible&#xa0;: il ne peut ouvrir que %n fichiers à la fois, et il lui en faut %1 (voir ulimit -n).</numerusform>
+        </translation>
     </message>
     <message>
         <source>the platform %1 offers no screen (Qt reports: %2).</source>
-        <translation>la plateforme %1 n'offre aucun écran (Qt signale : %2).</translation>
+        <translation>la plateforme %1 n&apos;offre aucun écran (Qt signale&#xa0;: %2).</translation>
     </message>
     <message>
         <source>the platform %1 offers no screen.</source>
-        <translation>la plateforme %1 n'offre aucun écran.</translation>
+        <translation>la plateforme %1 n&apos;offre aucun écran.</translation>
     </message>
-    <message>
-        <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
-        <translation>l'écran a %1 bits par pixel, trop peu de couleurs pour dessiner ; il en faut au moins %2.</translation>
+    <message numerus="yes">
+        <source>the screen has %n bits a pixel, too few colours to draw in; it needs at least %1.</source>
+        <extracomment>%n is the screen&apos;s bits a pixel, %1 the fewest the program draws with.</extracomment>
+        <translation>
+            <numerusform>l&apos;écran a %n bit par pixel, trop peu de couleurs pour dessiner&#xa0;; il en faut au moins %1.</numerusform>
+            <numerusform>l&apos;écran a %n bits par pixel, trop peu de couleurs pour dessiner&#xa0;; il en faut au moins %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,14 @@
 <context>
     <name>Main</name>
     <message>
-        <extracomment>The window's title. Velmora and velmora.example stay as they are.</extracomment>
         <source>Velmora - by the Velmora team - velmora.example</source>
-        <translation>Velmora - מאת צוות Velmora - velmora.example</translation>
+        <extracomment>The window&apos;s title. Velmora and velmora.example stay as they are; a language written from right to left begins it with its own word or with the right-to-left mark, so that a title bar reads it from the right.</extracomment>
+        <translation>‏Velmora - מאת צוות Velmora - velmora.example</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <extracomment>The title drawn on the window: the program&apos;s name, which stays as it is.</extracomment>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -17,32 +22,32 @@
         <translation>דקות</translation>
     </message>
     <message>
-        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <source>Answer</source>
+        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <translation>תוצאה</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Calculate</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>חשב</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Exit</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>יציאה</translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <source>%n Degrees</source>
+        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <translation>
             <numerusform>%n מעלה</numerusform>
             <numerusform>%n מעלות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <source>%n Degrees</source>
         <comment>fraction</comment>
+        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <translation>
             <numerusform>%n מעלות</numerusform>
             <numerusform>%n מעלות</numerusform>
@@ -52,34 +57,51 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <extracomment>The button that closes an error message.</extracomment>
         <source>OK</source>
+        <extracomment>The button that closes an error message.</extracomment>
         <translation>אישור</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Ctrl</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Return</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Enter</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
-        <extracomment>A button's tooltip: its name (%1), then its key (%2).</extracomment>
         <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: its name (%1), then its key (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Run-time error: %1 (%2): %3 failed: %4</source>
-        <translation>שגיאה בזמן ריצה: %1 (%2): %3 נכשל: %4</translation>
+        <source>Run-time error: %1 (%2): ListIndex read failed: %3</source>
+        <extracomment>A property call failed: %1 is the control&apos;s name, %2 its kind, %3 why.</extracomment>
+        <translation>שגיאה בזמן ריצה: %1 (%2): קריאת ListIndex נכשלה: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): ListIndex write failed: %3</source>
+        <translation>שגיאה בזמן ריצה: %1 (%2): כתיבת ListIndex נכשלה: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Caption write failed: %3</source>
+        <translation>שגיאה בזמן ריצה: %1 (%2): כתיבת Caption נכשלה: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture read failed: %3</source>
+        <translation>שגיאה בזמן ריצה: %1 (%2): קריאת Picture נכשלה: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture write failed: %3</source>
+        <translation>שגיאה בזמן ריצה: %1 (%2): כתיבת Picture נכשלה: %3</translation>
     </message>
     <message>
         <source>image</source>
@@ -92,26 +114,6 @@
     <message>
         <source>label</source>
         <translation>תווית</translation>
-    </message>
-    <message>
-        <source>ListIndex read</source>
-        <translation>קריאת ListIndex</translation>
-    </message>
-    <message>
-        <source>ListIndex write</source>
-        <translation>כתיבת ListIndex</translation>
-    </message>
-    <message>
-        <source>Caption write</source>
-        <translation>כתיבת Caption</translation>
-    </message>
-    <message>
-        <source>Picture read</source>
-        <translation>קריאת Picture</translation>
-    </message>
-    <message>
-        <source>Picture write</source>
-        <translation>כתיבת Picture</translation>
     </message>
     <message>
         <source>invalid property value</source>
@@ -146,16 +148,20 @@
         <translation>לא הוגדרה תצוגת Wayland ‏(WAYLAND_DISPLAY ריק), ואף תצוגה לא עונה בשם %1.</translation>
     </message>
     <message>
-        <source>Qt's platform plugin %1 is not installed.</source>
+        <source>Qt&apos;s platform plugin %1 is not installed.</source>
         <translation>תוסף הפלטפורמה %1 של Qt אינו מותקן.</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
         <translation>Qt מדווח: %1</translation>
     </message>
-    <message>
-        <source>cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).</source>
-        <translation>לא ניתן להתחיל: מותר לפתוח רק %1 קבצים בבת אחת, ונדרשים %2 (ראו ulimit -n).</translation>
+    <message numerus="yes">
+        <source>cannot start: it may open only %n files at once, and needs %1 (see ulimit -n).</source>
+        <extracomment>%n is how many files the program may open at once, %1 how many it needs.</extracomment>
+        <translation>
+            <numerusform>לא ניתן להתחיל: מותר לפתוח רק קובץ אחד בבת אחת, ונדרשים %1 (ראו ulimit -n).</numerusform>
+            <numerusform>לא ניתן להתחיל: מותר לפתוח רק %n קבצים בבת אחת, ונדרשים %1 (ראו ulimit -n).</numerusform>
+        </translation>
     </message>
     <message>
         <source>the platform %1 offers no screen (Qt reports: %2).</source>
@@ -165,9 +171,13 @@
         <source>the platform %1 offers no screen.</source>
         <translation>הפלטפורמה %1 אינה מספקת מסך.</translation>
     </message>
-    <message>
-        <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
-        <translation>במסך יש %1 סיביות לפיקסל, מעט מדי צבעים לציור; נדרשות לפחות %2.</translation>
+    <message numerus="yes">
+        <source>the screen has %n bits a pixel, too few colours to draw in; it needs at least %1.</source>
+        <extracomment>%n is the screen&apos;s bits a pixel, %1 the fewest the program draws with.</extracomment>
+        <translation>
+            <numerusform>במסך יש סיבית אחת לפיקסל, מעט מדי צבעים לציור; נדרשות לפחות %1.</numerusform>
+            <numerusform>במסך יש %n סיביות לפיקסל, מעט מדי צבעים לציור; נדרשות לפחות %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,14 @@
 <context>
     <name>Main</name>
     <message>
-        <extracomment>The window's title. Velmora and velmora.example stay as they are.</extracomment>
         <source>Velmora - by the Velmora team - velmora.example</source>
+        <extracomment>The window&apos;s title. Velmora and velmora.example stay as they are; a language written from right to left begins it with its own word or with the right-to-left mark, so that a title bar reads it from the right.</extracomment>
         <translation>Velmora - Velmora チーム制作 - velmora.example</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <extracomment>The title drawn on the window: the program&apos;s name, which stays as it is.</extracomment>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -17,31 +22,31 @@
         <translation>分</translation>
     </message>
     <message>
-        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <source>Answer</source>
+        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <translation>結果</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Calculate</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>計算</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Exit</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>終了</translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <source>%n Degrees</source>
+        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <translation>
             <numerusform>%n度</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <source>%n Degrees</source>
         <comment>fraction</comment>
+        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <translation>
             <numerusform>%n度</numerusform>
         </translation>
@@ -50,34 +55,51 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <extracomment>The button that closes an error message.</extracomment>
         <source>OK</source>
+        <extracomment>The button that closes an error message.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Ctrl</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Return</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Enter</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
-        <extracomment>A button's tooltip: its name (%1), then its key (%2).</extracomment>
         <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: its name (%1), then its key (%2).</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <source>Run-time error: %1 (%2): %3 failed: %4</source>
-        <translation>実行時エラー: %1 (%2): %3に失敗しました: %4</translation>
+        <source>Run-time error: %1 (%2): ListIndex read failed: %3</source>
+        <extracomment>A property call failed: %1 is the control&apos;s name, %2 its kind, %3 why.</extracomment>
+        <translation>実行時エラー: %1 (%2): ListIndex の読み取りに失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): ListIndex write failed: %3</source>
+        <translation>実行時エラー: %1 (%2): ListIndex の書き込みに失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Caption write failed: %3</source>
+        <translation>実行時エラー: %1 (%2): Caption の書き込みに失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture read failed: %3</source>
+        <translation>実行時エラー: %1 (%2): Picture の読み取りに失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture write failed: %3</source>
+        <translation>実行時エラー: %1 (%2): Picture の書き込みに失敗しました: %3</translation>
     </message>
     <message>
         <source>image</source>
@@ -90,26 +112,6 @@
     <message>
         <source>label</source>
         <translation>ラベル</translation>
-    </message>
-    <message>
-        <source>ListIndex read</source>
-        <translation>ListIndex の読み取り</translation>
-    </message>
-    <message>
-        <source>ListIndex write</source>
-        <translation>ListIndex の書き込み</translation>
-    </message>
-    <message>
-        <source>Caption write</source>
-        <translation>Caption の書き込み</translation>
-    </message>
-    <message>
-        <source>Picture read</source>
-        <translation>Picture の読み取り</translation>
-    </message>
-    <message>
-        <source>Picture write</source>
-        <translation>Picture の書き込み</translation>
     </message>
     <message>
         <source>invalid property value</source>
@@ -144,16 +146,19 @@
         <translation>Wayland ディスプレイが設定されておらず (WAYLAND_DISPLAY が空です)、%1 として応答するものもありません。</translation>
     </message>
     <message>
-        <source>Qt's platform plugin %1 is not installed.</source>
+        <source>Qt&apos;s platform plugin %1 is not installed.</source>
         <translation>Qt のプラットフォームプラグイン %1 がインストールされていません。</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
         <translation>Qt の報告: %1</translation>
     </message>
-    <message>
-        <source>cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).</source>
-        <translation>起動できません: 同時に開けるファイルは %1 個までですが、%2 個必要です (ulimit -n を参照)。</translation>
+    <message numerus="yes">
+        <source>cannot start: it may open only %n files at once, and needs %1 (see ulimit -n).</source>
+        <extracomment>%n is how many files the program may open at once, %1 how many it needs.</extracomment>
+        <translation>
+            <numerusform>起動できません: 同時に開けるファイルは %n 個までですが、%1 個必要です (ulimit -n を参照)。</numerusform>
+        </translation>
     </message>
     <message>
         <source>the platform %1 offers no screen (Qt reports: %2).</source>
@@ -163,9 +168,12 @@
         <source>the platform %1 offers no screen.</source>
         <translation>プラットフォーム %1 には画面がありません。</translation>
     </message>
-    <message>
-        <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
-        <translation>画面の色深度は 1 ピクセルあたり %1 ビットで、描画には色が足りません。少なくとも %2 ビット必要です。</translation>
+    <message numerus="yes">
+        <source>the screen has %n bits a pixel, too few colours to draw in; it needs at least %1.</source>
+        <extracomment>%n is the screen&apos;s bits a pixel, %1 the fewest the program draws with.</extracomment>
+        <translation>
+            <numerusform>画面の色深度は 1 ピクセルあたり %n ビットで、描画には色が足りません。少なくとも %1 ビット必要です。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,14 @@
 <context>
     <name>Main</name>
     <message>
-        <extracomment>The window's title. Velmora and velmora.example stay as they are.</extracomment>
         <source>Velmora - by the Velmora team - velmora.example</source>
+        <extracomment>The window&apos;s title. Velmora and velmora.example stay as they are; a language written from right to left begins it with its own word or with the right-to-left mark, so that a title bar reads it from the right.</extracomment>
         <translation>Velmora - Velmora 팀 제작 - velmora.example</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <extracomment>The title drawn on the window: the program&apos;s name, which stays as it is.</extracomment>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -17,31 +22,31 @@
         <translation>분</translation>
     </message>
     <message>
-        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <source>Answer</source>
+        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <translation>결과</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Calculate</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>계산</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Exit</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>종료</translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <source>%n Degrees</source>
+        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <translation>
             <numerusform>%n도</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <source>%n Degrees</source>
         <comment>fraction</comment>
+        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <translation>
             <numerusform>%n도</numerusform>
         </translation>
@@ -50,34 +55,51 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <extracomment>The button that closes an error message.</extracomment>
         <source>OK</source>
+        <extracomment>The button that closes an error message.</extracomment>
         <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Ctrl</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Return</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Enter</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
-        <extracomment>A button's tooltip: its name (%1), then its key (%2).</extracomment>
         <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: its name (%1), then its key (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Run-time error: %1 (%2): %3 failed: %4</source>
-        <translation>실행 오류: %1 (%2): %3 실패: %4</translation>
+        <source>Run-time error: %1 (%2): ListIndex read failed: %3</source>
+        <extracomment>A property call failed: %1 is the control&apos;s name, %2 its kind, %3 why.</extracomment>
+        <translation>실행 오류: %1 (%2): ListIndex 읽기 실패: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): ListIndex write failed: %3</source>
+        <translation>실행 오류: %1 (%2): ListIndex 쓰기 실패: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Caption write failed: %3</source>
+        <translation>실행 오류: %1 (%2): Caption 쓰기 실패: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture read failed: %3</source>
+        <translation>실행 오류: %1 (%2): Picture 읽기 실패: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture write failed: %3</source>
+        <translation>실행 오류: %1 (%2): Picture 쓰기 실패: %3</translation>
     </message>
     <message>
         <source>image</source>
@@ -90,26 +112,6 @@
     <message>
         <source>label</source>
         <translation>레이블</translation>
-    </message>
-    <message>
-        <source>ListIndex read</source>
-        <translation>ListIndex 읽기</translation>
-    </message>
-    <message>
-        <source>ListIndex write</source>
-        <translation>ListIndex 쓰기</translation>
-    </message>
-    <message>
-        <source>Caption write</source>
-        <translation>Caption 쓰기</translation>
-    </message>
-    <message>
-        <source>Picture read</source>
-        <translation>Picture 읽기</translation>
-    </message>
-    <message>
-        <source>Picture write</source>
-        <translation>Picture 쓰기</translation>
     </message>
     <message>
         <source>invalid property value</source>
@@ -144,16 +146,19 @@
         <translation>Wayland 디스플레이가 설정되지 않았고(WAYLAND_DISPLAY가 비어 있음), %1(으)로 응답하는 디스플레이도 없습니다.</translation>
     </message>
     <message>
-        <source>Qt's platform plugin %1 is not installed.</source>
+        <source>Qt&apos;s platform plugin %1 is not installed.</source>
         <translation>Qt의 플랫폼 플러그인 %1이(가) 설치되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
         <translation>Qt 보고: %1</translation>
     </message>
-    <message>
-        <source>cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).</source>
-        <translation>시작할 수 없습니다: 한 번에 파일을 %1개만 열 수 있는데 %2개가 필요합니다(ulimit -n 참조).</translation>
+    <message numerus="yes">
+        <source>cannot start: it may open only %n files at once, and needs %1 (see ulimit -n).</source>
+        <extracomment>%n is how many files the program may open at once, %1 how many it needs.</extracomment>
+        <translation>
+            <numerusform>시작할 수 없습니다: 한 번에 파일을 %n개만 열 수 있는데 %1개가 필요합니다(ulimit -n 참조).</numerusform>
+        </translation>
     </message>
     <message>
         <source>the platform %1 offers no screen (Qt reports: %2).</source>
@@ -163,9 +168,12 @@
         <source>the platform %1 offers no screen.</source>
         <translation>플랫폼 %1이(가) 화면을 제공하지 않습니다.</translation>
     </message>
-    <message>
-        <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
-        <translation>화면이 픽셀당 %1비트라서 그리기에 색이 너무 적습니다. 최소 %2비트가 필요합니다.</translation>
+    <message numerus="yes">
+        <source>the screen has %n bits a pixel, too few colours to draw in; it needs at least %1.</source>
+        <extracomment>%n is the screen&apos;s bits a pixel, %1 the fewest the program draws with.</extracomment>
+        <translation>
+            <numerusform>화면이 픽셀당 %n비트라서 그리기에 색이 너무 적습니다. 최소 %1비트가 필요합니다.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,14 @@
 <context>
     <name>Main</name>
     <message>
-        <extracomment>The window's title. Velmora and velmora.example stay as they are.</extracomment>
         <source>Velmora - by the Velmora team - velmora.example</source>
+        <extracomment>The window&apos;s title. Velmora and velmora.example stay as they are; a language written from right to left begins it with its own word or with the right-to-left mark, so that a title bar reads it from the right.</extracomment>
         <translation>Velmora - від команди Velmora - velmora.example</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <extracomment>The title drawn on the window: the program&apos;s name, which stays as it is.</extracomment>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -17,23 +22,23 @@
         <translation>Хвилини</translation>
     </message>
     <message>
-        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <source>Answer</source>
+        <extracomment>What a screen reader calls the label that shows the result.</extracomment>
         <translation>Результат</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Calculate</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>Обчислити</translation>
     </message>
     <message>
-        <extracomment>The name of the button a screen reader reads; the same word the button's picture shows.</extracomment>
         <source>Exit</source>
+        <extracomment>The name of the button a screen reader reads; the same word the button&apos;s picture shows.</extracomment>
         <translation>Вихід</translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <source>%n Degrees</source>
+        <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <translation>
             <numerusform>%n градус</numerusform>
             <numerusform>%n градуси</numerusform>
@@ -41,9 +46,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <source>%n Degrees</source>
         <comment>fraction</comment>
+        <extracomment>The answer for a number of degrees with a half (0.5 to 179.5). %n is the number as the language writes it; its whole part chooses the form, so give each form as the language says a number with a fraction.</extracomment>
         <translation>
             <numerusform>%n градуса</numerusform>
             <numerusform>%n градуса</numerusform>
@@ -54,34 +59,51 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <extracomment>The button that closes an error message.</extracomment>
         <source>OK</source>
+        <extracomment>The button that closes an error message.</extracomment>
         <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>QShortcut</name>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Ctrl</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Ctrl</translation>
     </message>
     <message>
-        <extracomment>A key's name as the keyboards of the language print it, in a button's tooltip.</extracomment>
         <source>Return</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Ввід</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
-        <extracomment>A button's tooltip: its name (%1), then its key (%2).</extracomment>
         <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: its name (%1), then its key (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Run-time error: %1 (%2): %3 failed: %4</source>
-        <translation>Помилка виконання: %1 (%2): не вдалося: %3: %4</translation>
+        <source>Run-time error: %1 (%2): ListIndex read failed: %3</source>
+        <extracomment>A property call failed: %1 is the control&apos;s name, %2 its kind, %3 why.</extracomment>
+        <translation>Помилка виконання: %1 (%2): не вдалося прочитати ListIndex: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): ListIndex write failed: %3</source>
+        <translation>Помилка виконання: %1 (%2): не вдалося записати ListIndex: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Caption write failed: %3</source>
+        <translation>Помилка виконання: %1 (%2): не вдалося записати Caption: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture read failed: %3</source>
+        <translation>Помилка виконання: %1 (%2): не вдалося прочитати Picture: %3</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 (%2): Picture write failed: %3</source>
+        <translation>Помилка виконання: %1 (%2): не вдалося записати Picture: %3</translation>
     </message>
     <message>
         <source>image</source>
@@ -94,26 +116,6 @@
     <message>
         <source>label</source>
         <translation>напис</translation>
-    </message>
-    <message>
-        <source>ListIndex read</source>
-        <translation>читання ListIndex</translation>
-    </message>
-    <message>
-        <source>ListIndex write</source>
-        <translation>запис ListIndex</translation>
-    </message>
-    <message>
-        <source>Caption write</source>
-        <translation>запис Caption</translation>
-    </message>
-    <message>
-        <source>Picture read</source>
-        <translation>читання Picture</translation>
-    </message>
-    <message>
-        <source>Picture write</source>
-        <translation>запис Picture</translation>
     </message>
     <message>
         <source>invalid property value</source>
@@ -148,16 +150,21 @@
         <translation>дисплей Wayland не задано (WAYLAND_DISPLAY порожня), і жоден не відповідає як %1.</translation>
     </message>
     <message>
-        <source>Qt's platform plugin %1 is not installed.</source>
-        <translation>Модуль платформи Qt %1 не встановлено.</translation>
+        <source>Qt&apos;s platform plugin %1 is not installed.</source>
+        <translation>модуль платформи Qt %1 не встановлено.</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
         <translation>Qt повідомляє: %1</translation>
     </message>
-    <message>
-        <source>cannot start: it may open only %1 files at once, and needs %2 (see ulimit -n).</source>
-        <translation>не вдається запуститися: можна відкрити одночасно лише %1 файлів, а потрібно %2 (див. ulimit -n).</translation>
+    <message numerus="yes">
+        <source>cannot start: it may open only %n files at once, and needs %1 (see ulimit -n).</source>
+        <extracomment>%n is how many files the program may open at once, %1 how many it needs.</extracomment>
+        <translation>
+            <numerusform>не вдається запуститися: можна відкрити одночасно лише %n файл, а потрібно %1 (див. ulimit -n).</numerusform>
+            <numerusform>не вдається запуститися: можна відкрити одночасно лише %n файли, а потрібно %1 (див. ulimit -n).</numerusform>
+            <numerusform>не вдається запуститися: можна відкрити одночасно лише %n файлів, а потрібно %1 (див. ulimit -n).</numerusform>
+        </translation>
     </message>
     <message>
         <source>the platform %1 offers no screen (Qt reports: %2).</source>
@@ -167,9 +174,14 @@
         <source>the platform %1 offers no screen.</source>
         <translation>платформа %1 не надає екрана.</translation>
     </message>
-    <message>
-        <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
-        <translation>екран має %1 біт на піксель, замало кольорів для малювання; потрібно щонайменше %2.</translation>
+    <message numerus="yes">
+        <source>the screen has %n bits a pixel, too few colours to draw in; it needs at least %1.</source>
+        <extracomment>%n is the screen&apos;s bits a pixel, %1 the fewest the program draws with.</extracomment>
+        <translation>
+            <numerusform>екран має %n біт на піксель, замало кольорів для малювання; потрібно щонайменше %1.</numerusform>
+            <numerusform>екран має %n біти на піксель, замало кольорів для малювання; потрібно щонайменше %1.</numerusform>
+            <numerusform>екран має %n бітів на піксель, замало кольорів для малювання; потрібно щонайменше %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
