@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is not installed.</source>
-        <translation>الملحق %1 لمنصة Qt غير مثبّت.</translation>
+        <translation>ملحق المنصة %1 في Qt غير مثبّت.</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
