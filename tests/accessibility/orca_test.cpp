@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -43,18 +44,32 @@ constexpr std::chrono::seconds patience{45};
 constexpr std::chrono::milliseconds quiet{1500};
 
 // Orca writes its log in blocks; its preferences folder may hold code that it runs at start, which
-// here makes the log go out a line at a time, so each utterance can be read as it is said. The
-// laptop layout leaves the keypad to the program: the desktop layout takes keypad Enter for
-// Orca's own "where am I". Keys are not echoed, so that what is heard after a key is what the
-// program told, not the key's name.
-constexpr const char* customizations = R"(import orca.debug
+// here makes the log go out a line at a time, so each utterance can be read as it is said. Orca
+// logs each utterance with or without a speech server, and a speech server on a machine without a
+// sound device stalls it, so it is left without one. The laptop layout leaves the keypad to the
+// program: the desktop layout takes keypad Enter for Orca's own "where am I". Keys are not echoed,
+// so that what is heard after a key is what the program told, not the key's name. Orca looks for
+// other Orcas of its user by the process name "orca", refusing to start beside one and, asked to
+// replace it, ending it; under a name of its own this Orca stays apart from the user's.
+constexpr const char* customizations = R"(import ctypes
+import orca.debug
 import orca.settings
 if orca.debug.debugFile:
     orca.debug.debugFile.flush()
     orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
+orca.settings.speechServerFactory = None
 orca.settings.keyboardLayout = orca.settings.GENERAL_KEYBOARD_LAYOUT_LAPTOP
 orca.settings.enableKeyEcho = False
+PR_SET_NAME = 15
+ctypes.CDLL(None).prctl(PR_SET_NAME, b"velmora-orca", 0, 0, 0)
 )";
+
+// Orca refuses to start while another Orca of its user runs anywhere on the machine, and the
+// developer's own is always running. In a user and process namespace of its own Orca sees only
+// itself; an ordinary user may make one, and the user's identity is kept, so the buses still know
+// it. Killed, unshare takes Orca and everything in the namespace with it.
+const std::vector<std::string> apart{"unshare", "--user",       "--map-current-user", "--pid",
+                                     "--fork",  "--mount-proc", "--kill-child"};
 
 // An utterance as heard: Orca ends some with a full stop and a key's name with a space.
 std::string as_heard(std::string utterance) {
@@ -77,6 +92,11 @@ protected:
         } catch (const std::exception& error) {
             FAIL() << error.what() << "\nOrca said:" << quoted(heard()) << "\nOrca wrote:\n" << orca_output();
         }
+    }
+
+    // unshare outlasts a request to end, waiting for its Orca; killed, it takes Orca along at once.
+    ~HeardByOrca() override {
+        if (orca_) ::kill(orca_->pid(), SIGKILL);
     }
 
     XSession& x() { return *x_; }
@@ -147,8 +167,9 @@ private:
         accessibility_bus_.emplace(
             Command({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"}, session_environment_));
         std::ofstream(prefs_.path() / "orca-customizations.py") << customizations;
-        orca_.emplace(Command({"orca", "--user-prefs", prefs_.path().string(), "--debug-file", log_file().string()},
-                              session_environment_),
+        std::vector<std::string> orca = apart;
+        orca.insert(orca.end(), {"orca", "--user-prefs", prefs_.path().string(), "--debug-file", log_file().string()});
+        orca_.emplace(Command(std::move(orca), session_environment_),
                       ChildProcess::Descriptors{.output_file = prefs_.path() / "orca.out"});
         const auto on = [this] { return std::ranges::count(heard(), "Screen reader on") > 0; };
         if (!wait_until(on, patience)) throw std::runtime_error("Orca did not say that it is on");
