@@ -132,6 +132,7 @@ static_assert(images_fit_their_pictures(), "an image control is not the size of 
 const runtime::FormDescription main_form{
     .name = "Main",
     .caption = "Velmora - by the Velmora team - velmora.example",
+    .accessible_description = "Return calculates, Ctrl+Q ends",
     .client_width = 7335,
     .client_height = 5145,
     .border = runtime::Border::fixed_single,

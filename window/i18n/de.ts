@@ -31,6 +31,11 @@
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end the program, since the buttons never take the focus. The keys' names as in the buttons' tooltips (Return, Ctrl); calculate and end as the buttons Calculate and Exit say.</extracomment>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <translation>Eingabe berechnet, Strg+Q beendet</translation>
+    </message>
     <message numerus="yes">
         <extracomment>The answer for a whole number of degrees, from 0 to 180. %n is the number as the language writes it.</extracomment>
         <source>%n Degrees</source>
@@ -76,6 +81,16 @@
         <extracomment>A button's tooltip: its name (%1), then its key (%2).</extracomment>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to copy yet.</extracomment>
+        <source>Nothing to copy</source>
+        <translation>Nichts zu kopieren</translation>
     </message>
     <message>
         <source>Run-time error: %1 (%2): %3 failed: %4</source>
