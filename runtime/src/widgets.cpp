@@ -153,8 +153,12 @@ public:
     using QComboBox::QComboBox;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override { announcing([&] { QComboBox::keyPressEvent(event); }); }
-    void wheelEvent(QWheelEvent* event) override { announcing([&] { QComboBox::wheelEvent(event); }); }
+    void keyPressEvent(QKeyEvent* event) override {
+        announcing([&] { QComboBox::keyPressEvent(event); });
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        announcing([&] { QComboBox::wheelEvent(event); });
+    }
 
 private:
     template <class Handling>
