@@ -61,6 +61,11 @@
             <numerusform>%n درجة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>إدخال للحساب، Ctrl+Q للخروج</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -194,6 +199,16 @@
             <numerusform>في الشاشة %n بتًا لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
             <numerusform>في الشاشة %n بت لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>لا شيء لنسخه</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>تم النسخ: %1</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,11 @@
             <numerusform>%n Grad</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Eingabe berechnet, Strg+Q beendet</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,16 @@
             <numerusform>der Bildschirm hat %n Bit je Pixel, zu wenige Farben zum Zeichnen; nötig sind mindestens %1.</numerusform>
             <numerusform>der Bildschirm hat %n Bit je Pixel, zu wenige Farben zum Zeichnen; nötig sind mindestens %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Nichts zu kopieren</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Kopiert: %1</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,11 @@
             <numerusform>%n degrés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Entrée calcule, Ctrl+Q quitte</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,16 @@
             <numerusform>l&apos;écran a %n bit par pixel, trop peu de couleurs pour dessiner&#xa0;; il en faut au moins %1.</numerusform>
             <numerusform>l&apos;écran a %n bits par pixel, trop peu de couleurs pour dessiner&#xa0;; il en faut au moins %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Rien à copier</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Copié : %1</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,11 @@
             <numerusform>%n度</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter で計算、Ctrl+Q で終了</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -174,6 +179,16 @@
         <translation>
             <numerusform>画面の色深度は 1 ピクセルあたり %n ビットで、描画には色が足りません。少なくとも %1 ビット必要です。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>コピーするものがありません</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>コピーしました: %1</translation>
     </message>
 </context>
 </TS>

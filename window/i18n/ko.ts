@@ -51,6 +51,11 @@
             <numerusform>%n도</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter 키로 계산, Ctrl+Q로 종료</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -174,6 +179,16 @@
         <translation>
             <numerusform>화면이 픽셀당 %n비트라서 그리기에 색이 너무 적습니다. 최소 %1비트가 필요합니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>복사할 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>복사됨: %1</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,11 @@
             <numerusform>%n graden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter berekent, Ctrl+Q sluit af</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,16 @@
             <numerusform>het scherm heeft %n bit per pixel, te weinig kleuren om in te tekenen; er zijn er minstens %1 nodig.</numerusform>
             <numerusform>het scherm heeft %n bits per pixel, te weinig kleuren om in te tekenen; er zijn er minstens %1 nodig.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Niets om te kopiëren</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Gekopieerd: %1</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,11 @@
             <numerusform>%n graus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter calcula, Ctrl+Q sai</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,16 @@
             <numerusform>a tela tem %n bit por pixel, cores de menos para desenhar; precisa de pelo menos %1.</numerusform>
             <numerusform>a tela tem %n bits por pixel, cores de menos para desenhar; precisa de pelo menos %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Nada para copiar</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Copiado: %1</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,11 @@
             <numerusform>%n градуса</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Ввід — обчислити, Ctrl+Q — вихід</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -182,6 +187,16 @@
             <numerusform>екран має %n біти на піксель, замало кольорів для малювання; потрібно щонайменше %1.</numerusform>
             <numerusform>екран має %n бітів на піксель, замало кольорів для малювання; потрібно щонайменше %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Нічого копіювати</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Скопійовано: %1</translation>
     </message>
 </context>
 </TS>
