@@ -169,5 +169,29 @@
         <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
         <translation>la pantalla tiene %1 bits por píxel, muy pocos colores para dibujar; necesita al menos %2.</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>la pantalla Wayland %1 no responde (se esperó %2 s).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>la pantalla Wayland %1 responde, pero no como Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>la pantalla X %1 no responde (se esperó %2 s).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>no puede iniciarse: su límite de procesos e hilos es %1 y necesita %2 (véase ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>no puede iniciarse: su límite de memoria es %1 MiB y necesita %2 MiB (véase ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <translation>no puede iniciarse: se quedó sin memoria (véase ulimit -v).</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,29 @@
         <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
         <translation>画面の色深度は 1 ピクセルあたり %1 ビットで、描画には色が足りません。少なくとも %2 ビット必要です。</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>Wayland ディスプレイ %1 が応答しません (%2 秒待機)。</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>Wayland ディスプレイ %1 は応答しますが、Wayland の応答ではありません。</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>X ディスプレイ %1 が応答しません (%2 秒待機)。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>起動できません: プロセスとスレッドの上限は %1 ですが、%2 必要です (ulimit -u を参照)。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>起動できません: メモリの上限は %1 MiB ですが、%2 MiB 必要です (ulimit -v を参照)。</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <translation>起動できません: メモリが足りなくなりました (ulimit -v を参照)。</translation>
+    </message>
 </context>
 </TS>

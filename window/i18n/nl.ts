@@ -169,5 +169,29 @@
         <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
         <translation>het scherm heeft %1 bits per pixel, te weinig kleuren om in te tekenen; er zijn er minstens %2 nodig.</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>het Wayland-beeldscherm %1 antwoordt niet (%2 s gewacht).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>het Wayland-beeldscherm %1 antwoordt, maar niet zoals Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>het X-beeldscherm %1 antwoordt niet (%2 s gewacht).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>kan niet starten: de grens voor processen en threads is %1, en het heeft er %2 nodig (zie ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>kan niet starten: de geheugengrens is %1 MiB, en het heeft %2 MiB nodig (zie ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <translation>kan niet starten: het geheugen is op (zie ulimit -v).</translation>
+    </message>
 </context>
 </TS>

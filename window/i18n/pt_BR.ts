@@ -169,5 +169,29 @@
         <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
         <translation>a tela tem %1 bits por pixel, cores de menos para desenhar; precisa de pelo menos %2.</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>a tela Wayland %1 não responde (esperou %2 s).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>a tela Wayland %1 responde, mas não como o Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>a tela X %1 não responde (esperou %2 s).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>não é possível iniciar: seu limite de processos e threads é %1 e precisa de %2 (veja ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>não é possível iniciar: seu limite de memória é %1 MiB e precisa de %2 MiB (veja ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <translation>não é possível iniciar: a memória acabou (veja ulimit -v).</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,29 @@
         <source>the screen has %1 bits a pixel, too few colours to draw in; it needs at least %2.</source>
         <translation>ekranda piksel başına %1 bit var, çizmek için çok az renk; en az %2 gerekiyor.</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>%1 Wayland ekranı yanıt vermiyor (%2 sn beklendi).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>%1 Wayland ekranı yanıt veriyor, ama Wayland gibi değil.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>%1 X ekranı yanıt vermiyor (%2 sn beklendi).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>başlatılamıyor: süreç ve iş parçacığı sınırı %1, oysa %2 gerekiyor (bkz. ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>başlatılamıyor: bellek sınırı %1 MiB, oysa %2 MiB gerekiyor (bkz. ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <translation>başlatılamıyor: belleği tükendi (bkz. ulimit -v).</translation>
+    </message>
 </context>
 </TS>
