@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,9 @@ struct HostileStart {
 void PrintTo(const HostileStart& start, std::ostream* out) { *out << start.name; }
 
 const HostileStart hostile_starts[] = {
+    // Without a session bus, the desktop's accessibility is all there is: the program starts no bus
+    // of its own, which would outlive it and write into the home folder.
+    {"NoSessionBus", Wayland::none, X::working, {}, false, {}},
     {"SilentWaylandSocket", Wayland::silent, X::none, {}, false, {"Wayland display \"", "does not answer", "10 s"}},
     {"SilentWaylandSocketWithX", Wayland::silent, X::working, {}, false, {}},
     {"SilentXSocket", Wayland::none, X::silent, {}, false, {"X display \":", "does not answer", "10 s"}},
@@ -161,13 +165,69 @@ std::vector<std::string> as_ordinary_user() {
     return {"setpriv", "--reuid=64999", "--regid=64999", "--clear-groups", "--"};
 }
 
+// The session bus's address of the desktop the suite runs in, taken away while a case runs, so that
+// the program is started as on a desktop without one.
+class NoSessionBusAddress {
+public:
+    NoSessionBusAddress() {
+        if (const char* address = std::getenv(name)) address_ = address;
+        ::unsetenv(name);
+    }
+    NoSessionBusAddress(const NoSessionBusAddress&) = delete;
+    NoSessionBusAddress& operator=(const NoSessionBusAddress&) = delete;
+    ~NoSessionBusAddress() {
+        if (address_) ::setenv(name, address_->c_str(), 1);
+    }
+
+private:
+    static constexpr const char* name = "DBUS_SESSION_BUS_ADDRESS";
+    std::optional<std::string> address_;
+};
+
 class HostileStarts : public testing::TestWithParam<HostileStart> {
 protected:
     std::filesystem::path folder() const { return scratch_.path(); }
+    std::filesystem::path home() const { return home_.path(); }
+
+    // What the program and whatever it started left in its home folder.
+    std::vector<std::string> files_at_home() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home()))
+            names.push_back(std::filesystem::relative(entry.path(), home()).string());
+        return names;
+    }
+
+    // The processes that run with the case's home folder, the program's own or any that it started
+    // and that live on, each as its number and name.
+    std::vector<std::string> processes_at_home() const {
+        const std::string mark = "HOME=" + home().string();
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string number = entry.path().filename().string();
+            if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) continue;
+            std::ifstream environment(entry.path() / "environ", std::ios::binary);
+            for (std::string setting; std::getline(environment, setting, '\0');)
+                if (setting == mark) {
+                    std::string name;
+                    std::getline(std::ifstream(entry.path() / "comm"), name);
+                    found.push_back(number + " " + name);
+                    break;
+                }
+        }
+        return found;
+    }
+
+    // Once the program has ended: nothing of it is left, in the home folder or among the processes.
+    void expect_nothing_left_behind() const {
+        const auto files = files_at_home();
+        EXPECT_TRUE(files.empty()) << "written under the home folder: " << testing::PrintToString(files);
+        const auto processes = processes_at_home();
+        EXPECT_TRUE(processes.empty()) << "still running: " << testing::PrintToString(processes);
+    }
 
     // The display variables the case gives the program, with the servers that answer (or not) there.
     std::vector<std::string> displays() {
-        std::vector<std::string> settings{"XDG_RUNTIME_DIR=" + folder().string()};
+        std::vector<std::string> settings{"XDG_RUNTIME_DIR=" + folder().string(), "HOME=" + home().string()};
         const auto wayland_socket = folder() / "velmora-wayland";
         switch (GetParam().wayland) {
             case Wayland::none: break;
@@ -200,7 +260,9 @@ protected:
     }
 
 private:
+    NoSessionBusAddress no_session_bus_;
     desktop_session::ScratchFolder scratch_{"velmora-hostile"};
+    desktop_session::ScratchFolder home_{"velmora-home"};
     std::optional<FakeServer> server_;
     std::optional<FakeServer> x_server_;
     std::optional<StoppedCompositor> compositor_;
@@ -217,8 +279,13 @@ TEST_P(HostileStarts, EndWithinTheirLimitAndSayWhyOrOpenOnX) {
         EXPECT_TRUE(wait_until([&] { return ink_in(x.client_screenshot().region(layout::answer)).pixels > 0; }))
             << "no answer appeared";
         EXPECT_TRUE(x.program().running());
-        EXPECT_EQ(x.program_output(), "");
         std::cout << GetParam().name << ": the window opened on X after " << took.count() << " ms\n";
+        x.tap_key(XK_q, {XK_Control_L});
+        const auto status = x.program().wait_for_exit(default_deadline);
+        ASSERT_TRUE(status) << "the program did not end on Ctrl+Q";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << describe_wait_status(*status);
+        EXPECT_EQ(x.program_output(), "");
+        expect_nothing_left_behind();
         return;
     }
     std::optional<Session> session;
@@ -240,6 +307,7 @@ TEST_P(HostileStarts, EndWithinTheirLimitAndSayWhyOrOpenOnX) {
               << (status ? describe_wait_status(*status) : "still running") << ": " << text;
 
     ASSERT_TRUE(status) << "the program is still running";
+    expect_nothing_left_behind();
     EXPECT_LT(took, longest_start);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << describe_wait_status(*status) << ":\n" << text;
     EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
