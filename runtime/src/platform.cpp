@@ -364,12 +364,14 @@ struct KeptBack {
 };
 
 constexpr std::array kept_back{
-    // A screen reader that is slow to say whether it wants a key gets it anyway, a moment later;
-    // Qt says so for every key, thousands of times in an hour with Orca.
+    // A screen reader that is slow to say whether it wants a key gets it anyway, a moment later:
+    // Qt says so for every such key ("... NoReply"), on a busy machine for most keys with Orca. Once
+    // the accessibility bus has gone, it says so for every key ("... Disconnected"); nothing is
+    // lost that the user could get back.
     KeptBack{"default", QLatin1String("QSpiApplication::keyEventError"), "the key is delivered all the same"},
-    // The accessibility bus went away with the screen reader or the session; nothing is lost that
-    // the user could get back.
-    KeptBack{"default", QLatin1String("AT-SPI: "), "the accessibility bus went away"},
+    // The screen reader's late answer about a key that was delivered without waiting for it.
+    KeptBack{"default", QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"),
+             "the key was delivered already"},
     KeptBack{"qt.accessibility.atspi", QLatin1String(""), "the accessibility bus's own traffic"},
     // The platform tried first when another one then opened the window: the window is there.
     KeptBack{"qt.qpa.plugin", QLatin1String("Could not load the Qt platform plugin"), "another platform took over"},
