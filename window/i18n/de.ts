@@ -194,5 +194,30 @@
         <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
         <translation>Kopiert: %1</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>die Wayland-Anzeige %1 antwortet nicht (%2 s gewartet).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>die Wayland-Anzeige %1 antwortet, aber nicht wie Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>die X-Anzeige %1 antwortet nicht (%2 s gewartet).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>kann nicht starten: seine Grenze für Prozesse und Threads ist %1, und es braucht %2 (siehe ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>kann nicht starten: seine Speichergrenze ist %1 MiB, und es braucht %2 MiB (siehe ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>kann nicht starten: sein Speicher ist ausgegangen (siehe ulimit -v).</translation>
+    </message>
 </context>
 </TS>

@@ -194,5 +194,30 @@
         <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
         <translation>הועתק: %1</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>תצוגת ה-Wayland ‏%1 אינה עונה (המתנה של %2 שנ׳).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>תצוגת ה-Wayland ‏%1 עונה, אבל לא כפי ש-Wayland עונה.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>תצוגת ה-X ‏%1 אינה עונה (המתנה של %2 שנ׳).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>לא ניתן להתחיל: המגבלה על תהליכים ותהליכונים היא %1, ונדרשים %2 (ראו ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>לא ניתן להתחיל: מגבלת הזיכרון היא %1 MiB, ונדרשים %2 MiB (ראו ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>לא ניתן להתחיל: הזיכרון אזל (ראו ulimit -v).</translation>
+    </message>
 </context>
 </TS>

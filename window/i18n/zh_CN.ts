@@ -190,5 +190,30 @@
         <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
         <translation>已复制：%1</translation>
     </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>Wayland 显示 %1 没有应答（已等待 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>Wayland 显示 %1 有应答，但不是 Wayland 的应答。</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>X 显示 %1 没有应答（已等待 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>无法启动：进程和线程的上限为 %1，而它需要 %2（参见 ulimit -u）。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>无法启动：内存上限为 %1 MiB，而它需要 %2 MiB（参见 ulimit -v）。</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>无法启动：内存已耗尽（参见 ulimit -v）。</translation>
+    </message>
 </context>
 </TS>
