@@ -204,11 +204,13 @@ constexpr rlim_t threads_besides_drawing = 8;
 constexpr rlim_t drawing_threads_needed = 1;
 
 // Measured on X: the window opens cleanly in English, German, Arabic and Japanese with 136 MiB of
-// address space (the libraries, the language's fonts, a stack of 8 MiB for each thread); with 128
-// MiB or less Qt fails to start a thread or to map the screen's shared memory, and from there
-// down it aborts, crashes or hangs. The rest is room for desktops whose fonts and themes map more.
+// address space (the libraries, the language's fonts, a stack of 8 MiB for each thread) in one
+// session, but in another, with the input method plugins Qt finds there, a start with 160 MiB hung
+// after "Thread creation error"; with 128 MiB or less Qt fails to start a thread or to map the
+// screen's shared memory, and from there down it aborts, crashes or hangs. The rest is room for
+// desktops whose fonts, themes and plugins map more.
 constexpr rlim_t mebibyte = 1024 * 1024;
-constexpr rlim_t address_space_needed = 160 * mebibyte;
+constexpr rlim_t address_space_needed = 256 * mebibyte;
 
 // A display server answers a client's first words within milliseconds, and a loaded machine
 // delays it by a fraction of a second: ten seconds is far beyond either, and short enough for a

@@ -74,7 +74,8 @@ private:
                 // As a server of another protocol does: it reads the client's words, then answers.
                 std::array<char, 64> words_read{};
                 pollfd client_words{client, POLLIN, 0};
-                if (::poll(&client_words, 1, 10'000) > 0) (void)!::recv(client, words_read.data(), words_read.size(), 0);
+                if (::poll(&client_words, 1, 10'000) > 0)
+                    (void)!::recv(client, words_read.data(), words_read.size(), 0);
                 constexpr std::string_view words = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
                 (void)::send(client, words.data(), words.size(), MSG_NOSIGNAL);
             }
@@ -99,11 +100,12 @@ int free_x_display() {
 class StoppedCompositor {
 public:
     explicit StoppedCompositor(const std::filesystem::path& folder) {
-        compositor_.emplace(desktop_session::Command({"weston", "--backend=headless-backend.so", "--use-pixman",
-                                                      "--socket=velmora-stopped", "--log=" + (folder / "weston.log").string()},
-                                                     desktop_session::clean_environment(
-                                                         {"XDG_RUNTIME_DIR=" + folder.string()})));
-        if (!wait_until([&] { return std::filesystem::exists(folder / "velmora-stopped") || !compositor_->running(); }) ||
+        compositor_.emplace(
+            desktop_session::Command({"weston", "--backend=headless-backend.so", "--use-pixman",
+                                      "--socket=velmora-stopped", "--log=" + (folder / "weston.log").string()},
+                                     desktop_session::clean_environment({"XDG_RUNTIME_DIR=" + folder.string()})));
+        if (!wait_until(
+                [&] { return std::filesystem::exists(folder / "velmora-stopped") || !compositor_->running(); }) ||
             !compositor_->running())
             throw std::runtime_error("weston did not start:\n" + desktop_session::read_file(folder / "weston.log"));
         ::kill(compositor_->pid(), SIGSTOP);
@@ -151,11 +153,17 @@ const HostileStart hostile_starts[] = {
     // The address sanitizer's shadow takes far more address space than these limits leave.
     // Below about 90 MiB the dynamic linker cannot map Qt's libraries, before any code of the program
     // runs; from there up, the program refuses below what it needs.
-    {"AddressSpace96MiB", Wayland::none, X::working, {"--as=100663296"}, false, {"limit of memory is 96 MiB", "ulimit -v"}},
+    {"AddressSpace96MiB",
+     Wayland::none,
+     X::working,
+     {"--as=100663296"},
+     false,
+     {"limit of memory is 96 MiB", "ulimit -v"}},
     {"AddressSpace128MiB", Wayland::none, X::working, {"--as=134217728"}, false, {"limit of memory is 128 MiB"}},
-    {"AddressSpace159MiB", Wayland::none, X::working, {"--as=166723584"}, false, {"limit of memory is 159 MiB"}},
-    {"AddressSpace160MiB", Wayland::none, X::working, {"--as=167772160"}, false, {}},
-    {"AddressSpace192MiB", Wayland::none, X::working, {"--as=201326592"}, false, {}},
+    {"AddressSpace160MiB", Wayland::none, X::working, {"--as=167772160"}, false, {"limit of memory is 160 MiB"}},
+    {"AddressSpace255MiB", Wayland::none, X::working, {"--as=267386880"}, false, {"limit of memory is 255 MiB"}},
+    {"AddressSpace256MiB", Wayland::none, X::working, {"--as=268435456"}, false, {}},
+    {"AddressSpace320MiB", Wayland::none, X::working, {"--as=335544320"}, false, {}},
 #endif
 };
 
@@ -237,8 +245,10 @@ protected:
             case Wayland::garbage: server_.emplace(wayland_socket, Server::garbage); break;
             case Wayland::stopped: compositor_.emplace(folder()); break;
         }
-        if (GetParam().wayland == Wayland::stopped) settings.emplace_back("WAYLAND_DISPLAY=velmora-stopped");
-        else if (GetParam().wayland != Wayland::none) settings.emplace_back("WAYLAND_DISPLAY=velmora-wayland");
+        if (GetParam().wayland == Wayland::stopped)
+            settings.emplace_back("WAYLAND_DISPLAY=velmora-stopped");
+        else if (GetParam().wayland != Wayland::none)
+            settings.emplace_back("WAYLAND_DISPLAY=velmora-wayland");
         if (GetParam().x == X::silent) {
             const int number = free_x_display();
             std::filesystem::create_directories("/tmp/.X11-unix");
