@@ -15,6 +15,7 @@
 #include "runtime/embedded_pictures.h"
 #include "runtime/error_reporter.h"
 #include "src/accessible_factory.h"
+#include "src/caption_accessible.h"
 #include "src/end_intercepted.h"
 #include "src/form_window.h"
 #include "src/picture_decoder.h"
@@ -26,11 +27,21 @@ namespace velmora::runtime {
 namespace {
 
 // The label's caption as shown goes to the clipboard; an empty caption copies nothing, so the
-// clipboard keeps what it held.
-void copy_on_copy_key(QLabel* label, QWidget* window) {
+// clipboard keeps what it held. Either way a screen reader is told, since nothing on the screen
+// changes.
+void copy_on_copy_key(QLabel* label, QWidget* window, const Language& language) {
     auto* shortcut = new QShortcut(QKeySequence::Copy, window);
-    QObject::connect(shortcut, &QShortcut::activated, label, [label] {
-        if (!label->text().isEmpty()) QGuiApplication::clipboard()->setText(label->text());
+    QObject::connect(shortcut, &QShortcut::activated, label, [label, &language] {
+        if (label->text().isEmpty()) {
+            //: What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.
+            tell(*label, qstring(language.translated("Runtime", QT_TRANSLATE_NOOP("Runtime", "Nothing to copy"))));
+            return;
+        }
+        QGuiApplication::clipboard()->setText(label->text());
+        //: What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the
+        //: clipboard.
+        tell(*label,
+             qstring(language.translated("Runtime", QT_TRANSLATE_NOOP("Runtime", "Copied: %1"))).arg(label->text()));
     });
 }
 
@@ -115,6 +126,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         case Border::fixed_single: window->setFixedSize(window->size()); break;
     }
     window->setWindowTitle(wording.text(description.caption));
+    window->setAccessibleDescription(wording.text(description.accessible_description));
     if (wording.mirrored()) window->setLayoutDirection(Qt::RightToLeft);
     // The title bar can take the icon a moment after the first frame.
     if (!description.icon.empty())
@@ -131,7 +143,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
         switch (control.kind) {
             case ControlKind::label:
                 widget = make_label(control, window, wording);
-                if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window);
+                if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window, language);
                 made = std::make_shared<Label>(control.name, widget);
                 break;
             case ControlKind::drop_down_list:

@@ -74,6 +74,10 @@ enum class StartPosition { centre_screen };
 struct FormDescription {
     std::string_view name;
     std::string_view caption;
+    // What a screen reader says of the window as the user comes to it, after its title: how to use
+    // it, briefly, such as the keys that the form's buttons take, which the keyboard's focus never
+    // reaches. None: nothing.
+    std::string_view accessible_description = {};
     Twips client_width, client_height;
     Border border;
     bool maximise_button;

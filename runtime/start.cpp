@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,17 @@ namespace velmora::runtime {
 namespace {
 
 // The program takes nothing from its command line, so Qt is given only the platform to use. Qt
-// keeps the arguments for the application's lifetime.
+// keeps the arguments for the application's lifetime. What the program needs of the machine is
+// looked at before Qt starts, so that a shortage is told in a line, not met as a hang or a crash.
 std::unique_ptr<QApplication> make_application(const Program& program) {
-    static std::vector<std::string> words = [&program] {
+    const DisplayFailureGuard guard(program.command);
+    guard.require_file_descriptors();
+    guard.require_threads();
+    guard.require_address_space();
+    start_no_session_bus();
+    static std::vector<std::string> words = [&program, &guard] {
         std::vector<std::string> all{std::string(program.command)};
-        std::ranges::move(platform_arguments(), std::back_inserter(all));
+        std::ranges::move(guard.platform_arguments(), std::back_inserter(all));
         return all;
     }();
     static std::vector<char*> arguments = [] {
@@ -35,8 +42,6 @@ std::unique_ptr<QApplication> make_application(const Program& program) {
         return all;
     }();
     static int count = static_cast<int>(words.size());
-    const DisplayFailureGuard guard(program.command);
-    guard.require_file_descriptors();
     if (!program.desktop_entry.empty())
         QGuiApplication::setDesktopFileName(
             QString::fromUtf8(program.desktop_entry.data(), static_cast<qsizetype>(program.desktop_entry.size())));
@@ -54,10 +59,13 @@ void speak_the_users_language() {
 }
 
 int run(const Program& program) {
+    keep_the_terminal_quiet();
+    std::optional<MemoryFailureGuard> memory(std::in_place, program.command);
     const auto application = make_application(program);
     speak_the_users_language();
     set_error_reporter(tell_the_user(program));
     const auto form = open(program);
+    memory.reset();
     return QApplication::exec();
 }
 

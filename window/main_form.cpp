@@ -145,6 +145,9 @@ const runtime::FormDescription main_form{
     //: to left begins it with its own word or with the right-to-left mark, so that a title bar reads it
     //: from the right.
     .caption = QT_TRANSLATE_NOOP("Main", "Velmora - by the Velmora team - velmora.example"),
+    //: What a screen reader says once as the window opens, after its title: the keys that calculate
+    //: and end, named as the keyboard shows them.
+    .accessible_description = QT_TRANSLATE_NOOP("Main", "Return calculates, Ctrl+Q ends"),
     .client_width = 7335,
     .client_height = 5145,
     .border = runtime::Border::fixed_single,

@@ -30,7 +30,8 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return label_ && t == QAccessible::Name ? label_->text() : QString();
+        if (!label_ || t != QAccessible::Name) return {};
+        return message_.isEmpty() ? label_->text() : message_;
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -45,9 +46,24 @@ public:
         return state;
     }
 
+    // What the notice says in place of the caption, until the caption is written again.
+    void set_message(const QString& message) { message_ = message; }
+
 private:
     QPointer<QLabel> label_;
+    QString message_;
 };
+
+void show_anew(QAccessibleInterface& notice) {
+    QAccessibleEvent shown(&notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+CaptionNotice* notice_of(QLabel& label) {
+    if (!announces(label)) return nullptr;
+    auto* status = dynamic_cast<CaptionAccessible*>(QAccessible::queryAccessibleInterface(&label));
+    return status ? static_cast<CaptionNotice*>(status->notice()) : nullptr;
+}
 
 }  // namespace
 
@@ -105,11 +121,16 @@ bool announces(const QLabel& label) { return label.property(announcing_property)
 void announce_caption(QLabel& label, const QString& previous) {
     QAccessibleTextUpdateEvent update(&label, 0, previous, label.text());
     QAccessible::updateAccessibility(&update);
-    if (!announces(label)) return;
-    auto* status = dynamic_cast<CaptionAccessible*>(QAccessible::queryAccessibleInterface(&label));
-    if (QAccessibleInterface* notice = status ? status->notice() : nullptr) {
-        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+    if (CaptionNotice* notice = notice_of(label)) {
+        notice->set_message({});
+        show_anew(*notice);
+    }
+}
+
+void tell(QLabel& label, const QString& message) {
+    if (CaptionNotice* notice = notice_of(label)) {
+        notice->set_message(message);
+        show_anew(*notice);
     }
 }
 

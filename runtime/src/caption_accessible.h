@@ -51,4 +51,8 @@ bool announces(const QLabel& label);
 // Tells screen readers that the label's caption, which was `previous`, has just been written.
 void announce_caption(QLabel& label, const QString& previous);
 
+// Tells screen readers something about an announcing label's caption, such as that it was copied,
+// as its notice, which says it until the caption is written again.
+void tell(QLabel& label, const QString& message);
+
 }  // namespace velmora::runtime

@@ -61,9 +61,8 @@ void ListAccessible::doAction(const QString& action_name) {
         list().showPopup();
 }
 
-// While the list is closed, Qt reports a new item picked by typing as the focus moving to that item
-// of the list, which screen readers speak, but a new item picked by the arrows not at all. Both are
-// reported alike here; an item picked in the open list is reported by the list itself.
+// Qt reports a new item picked on a closed list to screen readers in no way they speak; the focus
+// moving to that item of the list is what they speak.
 void announce_selection(QComboBox& list) {
     if (!list.hasFocus() || list.view()->isVisible() || list.currentIndex() < 0) return;
     QAccessibleEvent focus(list.view(), QAccessible::Focus);

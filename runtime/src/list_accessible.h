@@ -37,7 +37,7 @@ private:
     QAccessibleInterface* open_list() const;
 };
 
-// Tells screen readers which item the focused list now shows selected.
+// Tells screen readers which item the focused, closed list now shows selected.
 void announce_selection(QComboBox& list);
 
 }  // namespace velmora::runtime

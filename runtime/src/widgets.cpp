@@ -2,15 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QWheelEvent>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "caption_accessible.h"
 #include "list_accessible.h"
@@ -49,48 +50,125 @@ Qt::Alignment qalignment(Alignment alignment) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// Keyboards type the digits 0 to 9 whatever the language (the Arabic layouts too, on their first
-// level), so on a list whose numbers the language writes in digits of its own, a typed digit is
-// taken as that language's digit: 9 still picks ٩, as it picks 9 in English.
-class TypedDigits : public QObject {
+// Digits typed on a list make the number they spell, as the user reads it: "4" picks 4, and "4" then
+// "5" within a second picks 45; a leading zero adds nothing ("0" "4" picks 4). A digit that the
+// number so far cannot take, since no item is that number, starts a new one: on the minute list
+// "7" "7" picks 7 twice, never 77. Any digit counts, the keyboard's 0 to 9 and the language's own
+// (Arabic-Indic) alike, and the items are read in whatever digits they are written in. Any other
+// key ends the number and does what the list does with it. In the open list the digits move the
+// highlight, which Return or Space then picks, as in the desktop's own lists.
+class ListTyping : public QObject {
 public:
-    TypedDigits(std::array<QString, 10> digits, QObject* parent) : QObject(parent), digits_(std::move(digits)) {}
+    explicit ListTyping(QComboBox& list) : QObject(&list), list_(list) {}
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        const auto* typed = static_cast<QKeyEvent*>(event);
-        const QString written = as_written(typed->text());
-        if (written == typed->text()) return false;
-        QKeyEvent as_the_language_writes(QEvent::KeyPress, typed->key(), typed->modifiers(), written,
-                                         typed->isAutoRepeat(), static_cast<quint16>(typed->count()));
-        QCoreApplication::sendEvent(watched, &as_the_language_writes);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const std::optional<int> digit = typed_digit(key);
+        if (!digit) {
+            number_.reset();
+            return key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && pick_highlighted();
+        }
+        take(*digit, key.timestamp());
         return true;
     }
 
 private:
-    QString as_written(const QString& typed) const {
-        QString written;
-        for (const QChar character : typed)
-            written += character >= u'0' && character <= u'9'
-                           ? digits_.at(static_cast<std::size_t>(character.digitValue()))
-                           : QString(character);
-        return written;
+    // Key timestamps are the window system's, in milliseconds.
+    static constexpr unsigned long within_a_number = 1000;
+
+    static std::optional<int> typed_digit(const QKeyEvent& key) {
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+        const QString text = key.text();
+        if (text.size() != 1 || !text.front().isDigit()) return std::nullopt;
+        return text.front().digitValue();
     }
 
-    std::array<QString, 10> digits_;
+    // The item's number, if its text is digits alone.
+    static std::optional<int> number_of(const QString& text) {
+        if (text.isEmpty() || text.size() > 9) return std::nullopt;
+        int number = 0;
+        for (const QChar character : text) {
+            if (!character.isDigit()) return std::nullopt;
+            number = number * 10 + character.digitValue();
+        }
+        return number;
+    }
+
+    int row_of(int number) const {
+        for (int row = 0; row < list_.count(); ++row)
+            if (number_of(list_.itemText(row)) == number) return row;
+        return -1;
+    }
+
+    void take(int digit, unsigned long time) {
+        const bool goes_on = number_ && time >= last_digit_ && time - last_digit_ <= within_a_number &&
+                             *number_ <= (std::numeric_limits<int>::max() - digit) / 10;
+        last_digit_ = time;
+        if (goes_on && row_of(*number_ * 10 + digit) >= 0)
+            number_ = *number_ * 10 + digit;
+        else
+            number_ = digit;
+        pick(row_of(*number_));
+    }
+
+    void pick(int row) {
+        if (row < 0) return;
+        if (list_.view()->isVisible()) {
+            list_.view()->setCurrentIndex(list_.model()->index(row, list_.modelColumn(), list_.rootModelIndex()));
+            return;
+        }
+        const int before = list_.currentIndex();
+        list_.setCurrentIndex(row);
+        if (list_.currentIndex() != before) announce_selection(list_);
+    }
+
+    // Space in the open list picks the highlighted item and closes the list, as Return does.
+    bool pick_highlighted() {
+        const QModelIndex highlighted = list_.view()->currentIndex();
+        if (!list_.view()->isVisible() || !highlighted.isValid()) return false;
+        list_.hidePopup();
+        list_.setCurrentIndex(highlighted.row());
+        return true;
+    }
+
+    QComboBox& list_;
+    std::optional<int> number_;
+    unsigned long last_digit_ = 0;
 };
 
-// Where the language writes its numbers in digits of its own, typing on the list, closed or open,
-// takes the digits typed as the language's.
-void take_typed_digits_as_written(QComboBox& list, const Language& language) {
-    std::array<QString, 10> digits;
-    for (int digit = 0; digit < 10; ++digit)
-        digits.at(static_cast<std::size_t>(digit)) = QString::fromStdString(language.whole_number(digit));
-    if (digits.back() == QStringLiteral("9")) return;
-    auto* filter = new TypedDigits(std::move(digits), &list);
+// Typing on the list, closed or open, makes numbers of the digits.
+void take_typing(QComboBox& list) {
+    auto* filter = new ListTyping(list);
     list.installEventFilter(filter);
     list.view()->installEventFilter(filter);
 }
+
+// A drop-down list that tells screen readers of an item picked on it while it is closed, by a key or
+// the mouse wheel. An item picked in the open list is told by the list closing, which gives the
+// focus back to the closed list; told as well, it would take a screen reader's place into the list
+// just hidden.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        announcing([&] { QComboBox::keyPressEvent(event); });
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        announcing([&] { QComboBox::wheelEvent(event); });
+    }
+
+private:
+    template <class Handling>
+    void announcing(Handling handle) {
+        const int before = currentIndex();
+        const bool was_open = view()->isVisible();
+        handle();
+        if (!was_open && currentIndex() != before) announce_selection(*this);
+    }
+};
 
 }  // namespace
 
@@ -159,11 +237,10 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent, cons
 }
 
 QWidget* make_list(const ControlDescription& description, QWidget* parent, const Wording& wording) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     for (const std::string_view item : description.items) list->addItem(wording.item(item));
-    take_typed_digits_as_written(*list, wording.language);
+    take_typing(*list);
     if (description.font) list->setFont(qfont(*description.font));
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { announce_selection(*list); });
     list->setGeometry(wording.place(description));
     return list;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -43,18 +44,32 @@ constexpr std::chrono::seconds patience{45};
 constexpr std::chrono::milliseconds quiet{1500};
 
 // Orca writes its log in blocks; its preferences folder may hold code that it runs at start, which
-// here makes the log go out a line at a time, so each utterance can be read as it is said. The
-// laptop layout leaves the keypad to the program: the desktop layout takes keypad Enter for
-// Orca's own "where am I". Keys are not echoed, so that what is heard after a key is what the
-// program told, not the key's name.
-constexpr const char* customizations = R"(import orca.debug
+// here makes the log go out a line at a time, so each utterance can be read as it is said. Orca
+// logs each utterance with or without a speech server, and a speech server on a machine without a
+// sound device stalls it, so it is left without one. The laptop layout leaves the keypad to the
+// program: the desktop layout takes keypad Enter for Orca's own "where am I". Keys are not echoed,
+// so that what is heard after a key is what the program told, not the key's name. Orca looks for
+// other Orcas of its user by the process name "orca", refusing to start beside one and, asked to
+// replace it, ending it; under a name of its own this Orca stays apart from the user's.
+constexpr const char* customizations = R"(import ctypes
+import orca.debug
 import orca.settings
 if orca.debug.debugFile:
     orca.debug.debugFile.flush()
     orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
+orca.settings.speechServerFactory = None
 orca.settings.keyboardLayout = orca.settings.GENERAL_KEYBOARD_LAYOUT_LAPTOP
 orca.settings.enableKeyEcho = False
+PR_SET_NAME = 15
+ctypes.CDLL(None).prctl(PR_SET_NAME, b"velmora-orca", 0, 0, 0)
 )";
+
+// Orca refuses to start while another Orca of its user runs anywhere on the machine, and the
+// developer's own is always running. In a user and process namespace of its own Orca sees only
+// itself; an ordinary user may make one, and the user's identity is kept, so the buses still know
+// it. Killed, unshare takes Orca and everything in the namespace with it.
+const std::vector<std::string> apart{"unshare", "--user",       "--map-current-user", "--pid",
+                                     "--fork",  "--mount-proc", "--kill-child"};
 
 // An utterance as heard: Orca ends some with a full stop and a key's name with a space.
 std::string as_heard(std::string utterance) {
@@ -72,14 +87,22 @@ class HeardByOrca : public testing::Test {
 protected:
     void SetUp() override {
         try {
-            x_.emplace(std::vector<std::string>{VELMORA_PROGRAM}, std::vector<std::string>{},
+            x_.emplace(std::vector<std::string>{VELMORA_PROGRAM}, program_environment(),
                        Session::Options{.session_bus = true}, [this](Session& session) { start_orca(session); });
         } catch (const std::exception& error) {
             FAIL() << error.what() << "\nOrca said:" << quoted(heard()) << "\nOrca wrote:\n" << orca_output();
         }
     }
 
+    // unshare outlasts a request to end, waiting for its Orca; killed, it takes Orca along at once.
+    ~HeardByOrca() override {
+        if (orca_) ::kill(orca_->pid(), SIGKILL);
+    }
+
     XSession& x() { return *x_; }
+
+    // The program's own settings ("NAME=value"), such as its language; Orca keeps the session's.
+    virtual std::vector<std::string> program_environment() const { return {}; }
 
     // Everything Orca has said so far.
     Utterances heard() const {
@@ -136,6 +159,13 @@ protected:
         for (const real_window::XId key : keys) x().tap_key(key);
     }
 
+    // Types the keys and waits for Orca to say the words in a row after them.
+    testing::AssertionResult says_after(std::initializer_list<real_window::XId> keys, const Utterances& words) {
+        const std::size_t since = heard().size();
+        type(keys);
+        return says(words, since);
+    }
+
 private:
     std::filesystem::path log_file() const { return prefs_.path() / "orca.log"; }
     std::string orca_output() const { return read_file(prefs_.path() / "orca.out"); }
@@ -147,8 +177,9 @@ private:
         accessibility_bus_.emplace(
             Command({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"}, session_environment_));
         std::ofstream(prefs_.path() / "orca-customizations.py") << customizations;
-        orca_.emplace(Command({"orca", "--user-prefs", prefs_.path().string(), "--debug-file", log_file().string()},
-                              session_environment_),
+        std::vector<std::string> orca = apart;
+        orca.insert(orca.end(), {"orca", "--user-prefs", prefs_.path().string(), "--debug-file", log_file().string()});
+        orca_.emplace(Command(std::move(orca), session_environment_),
                       ChildProcess::Descriptors{.output_file = prefs_.path() / "orca.out"});
         const auto on = [this] { return std::ranges::count(heard(), "Screen reader on") > 0; };
         if (!wait_until(on, patience)) throw std::runtime_error("Orca did not say that it is on");
@@ -202,6 +233,82 @@ TEST_F(HeardByOrca, EveryCalculateIsHeardOnceHoweverItIsPressed) {
     // The hidden picture stores would be heard as buttons without a name.
     for (const std::string& utterance : heard()) EXPECT_EQ(utterance.find("push button"), std::string::npos);
 }
+
+// The window in a language as Orca says it; Orca itself speaks English.
+struct Spoken {
+    const char* locale;  // the program's, as LANG takes it before ".UTF-8"
+    std::string hour_list;
+    std::string keys;
+    std::string answer_at_a_quarter_past_nine;
+    std::string copied;
+    std::string nothing_to_copy;
+};
+
+void PrintTo(const Spoken& spoken, std::ostream* out) { *out << spoken.locale; }
+
+class HeardInLanguage : public HeardByOrca, public testing::WithParamInterface<Spoken> {
+protected:
+    std::vector<std::string> program_environment() const override {
+        return {"LANG=" + std::string(GetParam().locale) + ".UTF-8"};
+    }
+};
+
+// Orca's own words for what it meets.
+const std::string open_list = "List with 12 items";
+
+// The buttons never take the focus, so their keys are told once, with the window's title, as the user
+// comes to the window; not again as the focus moves between the lists.
+TEST_P(HeardInLanguage, TheKeysAreHeardOnceAsTheWindowOpens) {
+    const Spoken& spoken = GetParam();
+    ASSERT_TRUE(says({spoken.keys, spoken.hour_list, "10"}, 0));
+    EXPECT_TRUE(says_after({XK_Tab}, {"10"}));
+    EXPECT_TRUE(says_after({XK_Down}, {"11"}));
+    EXPECT_TRUE(says_after({XK_Tab}, {spoken.hour_list, "10"}));
+    EXPECT_TRUE(says_once(spoken.keys, 0));
+}
+
+// However an open list is closed, Orca is back on the closed list and says it with its value, and
+// "where am I" finds it there, not in the list just hidden.
+TEST_P(HeardInLanguage, AListClosedAfterAPickIsHeardWithItsNewValue) {
+    const Spoken& spoken = GetParam();
+    ASSERT_TRUE(says({spoken.hour_list, "10"}, 0));
+    const struct {
+        real_window::XId move;
+        const char* moved_to;
+        real_window::XId close;
+        const char* kept;
+    } picks[] = {{XK_Down, "11", XK_Return, "11"}, {XK_Down, "12", XK_space, "12"}, {XK_Up, "11", XK_Escape, "12"}};
+    for (const auto& [move, moved_to, close, kept] : picks) {
+        const std::size_t since = heard().size();
+        x().tap_key(XK_Down, {XK_Alt_L});
+        ASSERT_TRUE(says({open_list}, since));
+        ASSERT_TRUE(says_after({move}, {moved_to}));
+        EXPECT_TRUE(says_after({close}, {spoken.hour_list, kept})) << "closed with key symbol " << close;
+    }
+    const std::size_t since = heard().size();
+    x().tap_key(XK_Return, {XK_Insert});  // Orca's "where am I" in its laptop layout
+    EXPECT_TRUE(says({spoken.hour_list, "12"}, since));
+}
+
+TEST_P(HeardInLanguage, CopyingTheAnswerIsHeard) {
+    const Spoken& spoken = GetParam();
+    ASSERT_TRUE(says({spoken.hour_list, "10"}, 0));
+    std::size_t since = heard().size();
+    x().tap_key(XK_c, {XK_Control_L});
+    EXPECT_TRUE(says_once(spoken.nothing_to_copy, since));
+    ASSERT_TRUE(says_after({XK_9, XK_Tab, XK_1, XK_5}, {"15"}));
+    ASSERT_TRUE(says_after({XK_Return}, {spoken.answer_at_a_quarter_past_nine}));
+    since = heard().size();
+    x().tap_key(XK_c, {XK_Control_L});
+    EXPECT_TRUE(says_once(spoken.copied, since));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, HeardInLanguage,
+                         testing::Values(Spoken{"en_US", "Hours combo box", "Return calculates, Ctrl+Q ends",
+                                                "172.5 Degrees", "Copied: 172.5 Degrees", "Nothing to copy"},
+                                         Spoken{"de_DE", "Stunden combo box", "Eingabe berechnet, Strg+Q beendet",
+                                                "172,5 Grad", "Kopiert: 172,5 Grad", "Nichts zu kopieren"}),
+                         [](const testing::TestParamInfo<Spoken>& info) { return std::string(info.param.locale); });
 
 }  // namespace
 }  // namespace velmora::accessibility

@@ -76,9 +76,10 @@ Ink find_ink(const LanguageButton& of, const ButtonImage& image) {
     return ink;
 }
 
-std::vector<LanguageButton> every_language_button() {
+// Every button picture of the languages, in each state and at each density.
+std::vector<LanguageButton> buttons_of(std::initializer_list<const std::vector<std::string>*> language_lists) {
     std::vector<LanguageButton> cases;
-    for (const auto* languages : {&latin_and_cyrillic, &other_scripts})
+    for (const auto* languages : language_lists)
         for (const std::string& language : *languages)
             for (const button_design::Button* button : {&button_design::calculate, &button_design::exit})
                 for (const char* state : {"up", "down"})
@@ -86,11 +87,16 @@ std::vector<LanguageButton> every_language_button() {
     return cases;
 }
 
-bool is_latin_or_cyrillic(const char* language) {
-    return std::ranges::find(latin_and_cyrillic, language) != latin_and_cyrillic.end();
+std::string test_name(const testing::TestParamInfo<LanguageButton>& info) {
+    std::string name = info.param.language;
+    std::erase(name, '_');
+    return name + "_" + info.param.button->file_stem + "_" + info.param.state + "_" +
+           std::to_string(info.param.density) + "x";
 }
 
 class TranslatedWord : public testing::TestWithParam<LanguageButton> {};
+// The words of the scripts with capitals, which are held to the English word's size.
+class CapitalisedWord : public TranslatedWord {};
 
 // The height of a word's first letter, a capital in every Latin and Cyrillic word: the letter
 // pixels of the columns from the word's left up to the first column without any.
@@ -137,9 +143,8 @@ TEST_P(TranslatedWord, StandsCentredInItsColumnsClearOfTheBevel) {
 // A long word takes the face the button offers before it is made smaller: its capitals stand within
 // 15 % of the English word's, measured on the English picture the same way, unless it spans the
 // whole free face already, narrowed as far as the lettering allows.
-TEST_P(TranslatedWord, IsAsLargeAsTheFaceAllows) {
+TEST_P(CapitalisedWord, IsAsLargeAsTheFaceAllows) {
     const LanguageButton& of = GetParam();
-    if (!is_latin_or_cyrillic(of.language)) GTEST_SKIP() << "the script has no capitals";
     const Ink ink = find_ink(of, load_button_image(of.file()));
     const LanguageButton english_button{"", of.button, of.state, of.density};
     const ButtonFile english_file = at_density(stored_picture(*of.button, of.state), of.density);
@@ -153,12 +158,9 @@ TEST_P(TranslatedWord, IsAsLargeAsTheFaceAllows) {
         << ", yet the word spans only " << ink.bounds.width() << " of the free face's " << face.width() << " columns";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWord, testing::ValuesIn(every_language_button()), [](const auto& info) {
-    std::string name = info.param.language;
-    std::erase(name, '_');
-    return name + "_" + info.param.button->file_stem + "_" + info.param.state + "_" +
-           std::to_string(info.param.density) + "x";
-});
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWord,
+                         testing::ValuesIn(buttons_of({&latin_and_cyrillic, &other_scripts})), test_name);
+INSTANTIATE_TEST_SUITE_P(Languages, CapitalisedWord, testing::ValuesIn(buttons_of({&latin_and_cyrillic})), test_name);
 
 // Groups of touching letter pixels (a pixel touches the eight around it).
 int connected_groups(std::vector<std::vector<bool>> letter) {

@@ -76,8 +76,9 @@ const StartFailure start_failures[] = {
 #if !defined(__SANITIZE_ADDRESS__)
     // The address sanitizer's shadow takes far more address space than such a limit leaves, so under
     // it the dynamic linker fails before the program runs. The limit leaves room for the program's
-    // own pages (its pictures in every language among them), so that it is Qt that runs short.
-    {"TooLittleAddressSpace", Desktop::true_colour, {}, {"--as=90177536"}, {"Qt reports: "}, {"display"}},
+    // own pages (its pictures in every language among them), so that it is the program that
+    // refuses, before Qt runs short.
+    {"TooLittleAddressSpace", Desktop::true_colour, {}, {"--as=90177536"}, {"limit of memory is 86 MiB"}, {"display"}},
 #endif
     {"EightBitScreen", Desktop::eight_bits, {}, {}, {"8 bits a pixel", "at least 15"}, {}},
     {"TooFewFiles", Desktop::true_colour, {}, {"--nofile=8"}, {"only 8 files", "ulimit -n"}, {}},

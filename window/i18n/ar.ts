@@ -61,6 +61,11 @@
             <numerusform>%n درجة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>إدخال للحساب، Ctrl+Q للخروج</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -194,6 +199,41 @@
             <numerusform>في الشاشة %n بتًا لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
             <numerusform>في الشاشة %n بت لكل بكسل، وهي ألوان أقل من أن يُرسم بها؛ يلزم %1 على الأقل.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>لا شيء لنسخه</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>تم النسخ: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>شاشة Wayland ‏%1 لا تستجيب (انتظر %2 ث).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>شاشة Wayland ‏%1 تستجيب، لكن ليس كما يستجيب Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>شاشة X ‏%1 لا تستجيب (انتظر %2 ث).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>تعذّر البدء: حدّه من العمليات والخيوط %1، ويحتاج إلى %2 (انظر ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>تعذّر البدء: حدّه من الذاكرة %1 MiB، ويحتاج إلى %2 MiB (انظر ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>تعذّر البدء: نفدت ذاكرته (انظر ulimit -v).</translation>
     </message>
 </context>
 </TS>

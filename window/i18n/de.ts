@@ -53,6 +53,11 @@
             <numerusform>%n Grad</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Eingabe berechnet, Strg+Q beendet</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,41 @@
             <numerusform>der Bildschirm hat %n Bit je Pixel, zu wenige Farben zum Zeichnen; nötig sind mindestens %1.</numerusform>
             <numerusform>der Bildschirm hat %n Bit je Pixel, zu wenige Farben zum Zeichnen; nötig sind mindestens %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Nichts zu kopieren</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>die Wayland-Anzeige %1 antwortet nicht (%2 s gewartet).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>die Wayland-Anzeige %1 antwortet, aber nicht wie Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>die X-Anzeige %1 antwortet nicht (%2 s gewartet).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>kann nicht starten: seine Grenze für Prozesse und Threads ist %1, und es braucht %2 (siehe ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>kann nicht starten: seine Speichergrenze ist %1 MiB, und es braucht %2 MiB (siehe ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>kann nicht starten: sein Speicher ist ausgegangen (siehe ulimit -v).</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,11 @@
             <numerusform>%n מעלות</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter לחישוב, Ctrl+Q ליציאה</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,41 @@
             <numerusform>במסך יש סיבית אחת לפיקסל, מעט מדי צבעים לציור; נדרשות לפחות %1.</numerusform>
             <numerusform>במסך יש %n סיביות לפיקסל, מעט מדי צבעים לציור; נדרשות לפחות %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>אין מה להעתיק</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>הועתק: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>תצוגת ה-Wayland ‏%1 אינה עונה (המתנה של %2 שנ׳).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>תצוגת ה-Wayland ‏%1 עונה, אבל לא כפי ש-Wayland עונה.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>תצוגת ה-X ‏%1 אינה עונה (המתנה של %2 שנ׳).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>לא ניתן להתחיל: המגבלה על תהליכים ותהליכונים היא %1, ונדרשים %2 (ראו ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>לא ניתן להתחיל: מגבלת הזיכרון היא %1 MiB, ונדרשים %2 MiB (ראו ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>לא ניתן להתחיל: הזיכרון אזל (ראו ulimit -v).</translation>
     </message>
 </context>
 </TS>

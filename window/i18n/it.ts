@@ -53,6 +53,11 @@
             <numerusform>%n gradi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Invio calcola, Ctrl+Q esce</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,41 @@
             <numerusform>lo schermo ha %n bit per pixel, troppo pochi colori per disegnare; ne servono almeno %1.</numerusform>
             <numerusform>lo schermo ha %n bit per pixel, troppo pochi colori per disegnare; ne servono almeno %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Niente da copiare</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Copiato: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>il display Wayland %1 non risponde (atteso %2 s).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>il display Wayland %1 risponde, ma non come Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>il display X %1 non risponde (atteso %2 s).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>impossibile avviare: il suo limite di processi e thread è %1, e ne servono %2 (vedi ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>impossibile avviare: il suo limite di memoria è %1 MiB, e ne servono %2 MiB (vedi ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>impossibile avviare: la memoria è esaurita (vedi ulimit -v).</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,11 @@
             <numerusform>%n度</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter で計算、Ctrl+Q で終了</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -174,6 +179,41 @@
         <translation>
             <numerusform>画面の色深度は 1 ピクセルあたり %n ビットで、描画には色が足りません。少なくとも %1 ビット必要です。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>コピーするものがありません</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>コピーしました: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>Wayland ディスプレイ %1 が応答しません (%2 秒待機)。</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>Wayland ディスプレイ %1 は応答しますが、Wayland の応答ではありません。</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>X ディスプレイ %1 が応答しません (%2 秒待機)。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>起動できません: プロセスとスレッドの上限は %1 ですが、%2 必要です (ulimit -u を参照)。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>起動できません: メモリの上限は %1 MiB ですが、%2 MiB 必要です (ulimit -v を参照)。</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>起動できません: メモリが足りなくなりました (ulimit -v を参照)。</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,11 @@
             <numerusform>%n도</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter 키로 계산, Ctrl+Q로 종료</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -174,6 +179,41 @@
         <translation>
             <numerusform>화면이 픽셀당 %n비트라서 그리기에 색이 너무 적습니다. 최소 %1비트가 필요합니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>복사할 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>복사됨: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>Wayland 디스플레이 %1이(가) 응답하지 않습니다(%2초 대기).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>Wayland 디스플레이 %1이(가) 응답하지만 Wayland의 응답이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>X 디스플레이 %1이(가) 응답하지 않습니다(%2초 대기).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>시작할 수 없습니다: 프로세스와 스레드 한도는 %1인데 %2이(가) 필요합니다(ulimit -u 참조).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>시작할 수 없습니다: 메모리 한도는 %1 MiB인데 %2 MiB가 필요합니다(ulimit -v 참조).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>시작할 수 없습니다: 메모리가 부족합니다(ulimit -v 참조).</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,11 @@
             <numerusform>%n graden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter berekent, Ctrl+Q sluit af</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,41 @@
             <numerusform>het scherm heeft %n bit per pixel, te weinig kleuren om in te tekenen; er zijn er minstens %1 nodig.</numerusform>
             <numerusform>het scherm heeft %n bits per pixel, te weinig kleuren om in te tekenen; er zijn er minstens %1 nodig.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Niets om te kopiëren</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Gekopieerd: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>het Wayland-beeldscherm %1 antwoordt niet (%2 s gewacht).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>het Wayland-beeldscherm %1 antwoordt, maar niet zoals Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>het X-beeldscherm %1 antwoordt niet (%2 s gewacht).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>kan niet starten: de grens voor processen en threads is %1, en het heeft er %2 nodig (zie ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>kan niet starten: de geheugengrens is %1 MiB, en het heeft %2 MiB nodig (zie ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>kan niet starten: het geheugen is op (zie ulimit -v).</translation>
     </message>
 </context>
 </TS>

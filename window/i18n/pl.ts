@@ -55,6 +55,11 @@
             <numerusform>%n stopnia</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter oblicza, Ctrl+Q kończy</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -182,6 +187,41 @@
             <numerusform>ekran ma %n bity na piksel, za mało kolorów do rysowania; potrzeba co najmniej %1.</numerusform>
             <numerusform>ekran ma %n bitów na piksel, za mało kolorów do rysowania; potrzeba co najmniej %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Nie ma nic do skopiowania</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Skopiowano: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>ekran Wayland %1 nie odpowiada (czekano %2 s).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>ekran Wayland %1 odpowiada, ale nie tak jak Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>ekran X %1 nie odpowiada (czekano %2 s).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>nie można uruchomić: limit procesów i wątków wynosi %1, a potrzeba %2 (zob. ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>nie można uruchomić: limit pamięci wynosi %1 MiB, a potrzeba %2 MiB (zob. ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>nie można uruchomić: zabrakło pamięci (zob. ulimit -v).</translation>
     </message>
 </context>
 </TS>

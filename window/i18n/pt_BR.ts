@@ -53,6 +53,11 @@
             <numerusform>%n graus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter calcula, Ctrl+Q sai</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -178,6 +183,41 @@
             <numerusform>a tela tem %n bit por pixel, cores de menos para desenhar; precisa de pelo menos %1.</numerusform>
             <numerusform>a tela tem %n bits por pixel, cores de menos para desenhar; precisa de pelo menos %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Nada para copiar</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>a tela Wayland %1 não responde (esperou %2 s).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>a tela Wayland %1 responde, mas não como o Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>a tela X %1 não responde (esperou %2 s).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>não é possível iniciar: seu limite de processos e threads é %1 e precisa de %2 (veja ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>não é possível iniciar: seu limite de memória é %1 MiB e precisa de %2 MiB (veja ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>não é possível iniciar: a memória acabou (veja ulimit -v).</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,11 @@
             <numerusform>%n derece</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Enter hesaplar, Ctrl+Q çıkar</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -174,6 +179,41 @@
         <translation>
             <numerusform>ekranda piksel başına %n bit var, çizmek için çok az renk; en az %1 gerekiyor.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Kopyalanacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Kopyalandı: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>%1 Wayland ekranı yanıt vermiyor (%2 sn beklendi).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>%1 Wayland ekranı yanıt veriyor, ama Wayland gibi değil.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>%1 X ekranı yanıt vermiyor (%2 sn beklendi).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>başlatılamıyor: süreç ve iş parçacığı sınırı %1, oysa %2 gerekiyor (bkz. ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>başlatılamıyor: bellek sınırı %1 MiB, oysa %2 MiB gerekiyor (bkz. ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>başlatılamıyor: belleği tükendi (bkz. ulimit -v).</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,11 @@
             <numerusform>%n градуса</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>Ввід — обчислити, Ctrl+Q — вихід</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -182,6 +187,41 @@
             <numerusform>екран має %n біти на піксель, замало кольорів для малювання; потрібно щонайменше %1.</numerusform>
             <numerusform>екран має %n бітів на піксель, замало кольорів для малювання; потрібно щонайменше %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>Нічого копіювати</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>Скопійовано: %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>дисплей Wayland %1 не відповідає (очікування %2 с).</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>дисплей Wayland %1 відповідає, але не так, як Wayland.</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>дисплей X %1 не відповідає (очікування %2 с).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>не вдається запуститися: межа процесів і потоків — %1, а потрібно %2 (див. ulimit -u).</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>не вдається запуститися: межа пам&apos;яті — %1 МіБ, а потрібно %2 МіБ (див. ulimit -v).</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>не вдається запуститися: закінчилася пам&apos;ять (див. ulimit -v).</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,11 @@
             <numerusform>%n度</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Return calculates, Ctrl+Q ends</source>
+        <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
+        <translation>回车计算，Ctrl+Q 退出</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -174,6 +179,41 @@
         <translation>
             <numerusform>屏幕每像素只有 %n 位，颜色太少，无法绘制；至少需要 %1 位。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing to copy</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.</extracomment>
+        <translation>没有可复制的内容</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
+        <translation>已复制：%1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer (waited %2 s).</source>
+        <translation>Wayland 显示 %1 没有应答（已等待 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 answers, but not as Wayland does.</source>
+        <translation>Wayland 显示 %1 有应答，但不是 Wayland 的应答。</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer (waited %2 s).</source>
+        <translation>X 显示 %1 没有应答（已等待 %2 秒）。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
+        <translation>无法启动：进程和线程的上限为 %1，而它需要 %2（参见 ulimit -u）。</translation>
+    </message>
+    <message>
+        <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
+        <translation>无法启动：内存上限为 %1 MiB，而它需要 %2 MiB（参见 ulimit -v）。</translation>
+    </message>
+    <message>
+        <source>cannot start: its memory ran out (see ulimit -v).</source>
+        <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
+        <translation>无法启动：内存已耗尽（参见 ulimit -v）。</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,332 @@
+// The program on hostile desktops: display servers that take the connection and never answer, hang
+// up or answer in another protocol, a compositor stopped in its tracks, too few threads, too
+// little address space, no session bus. Each start ends within its limit, with a line that says
+// why and status 1, or opens the window where the desktop offers another way; none hangs, none
+// ends in silence, none leaves a process or a file behind.
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "real_window_fixture.h"
+#include "tools/desktop_session/environment.h"
+#include "tools/desktop_session/read_file.h"
+#include "tools/desktop_session/scratch_folder.h"
+
+namespace velmora::real_window {
+namespace {
+
+using desktop_session::Session;
+using Clock = std::chrono::steady_clock;
+
+// The program's own limit on a display's first answer is ten seconds; a start that waits for a
+// silent display takes that and its own start, which a loaded machine under the address sanitizer
+// stretches to some seconds more. A hang runs past this far longer limit, and ends the case there.
+constexpr auto longest_start = std::chrono::minutes(2);
+
+// A display server of the test's own on a Unix socket: one that takes connections into its queue
+// and never answers, one that hangs up on each, or one that answers with a web server's words.
+enum class Server { silent, hangs_up, garbage };
+
+class FakeServer {
+public:
+    FakeServer(std::filesystem::path socket, Server behaviour) : socket_(std::move(socket)) {
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socket_.c_str(), sizeof(address.sun_path) - 1);
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(listener_, 16) != 0)
+            throw std::runtime_error("cannot listen on " + socket_.string());
+        if (::pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        if (behaviour != Server::silent) serving_ = std::thread([this, behaviour] { serve(behaviour); });
+    }
+    FakeServer(const FakeServer&) = delete;
+    FakeServer& operator=(const FakeServer&) = delete;
+    ~FakeServer() {
+        (void)!::write(stop_[1], "x", 1);
+        if (serving_.joinable()) serving_.join();
+        for (int descriptor : {listener_, stop_[0], stop_[1]}) ::close(descriptor);
+        std::filesystem::remove(socket_);
+    }
+
+private:
+    void serve(Server behaviour) const {
+        while (true) {
+            std::array<pollfd, 2> watched{pollfd{listener_, POLLIN, 0}, pollfd{stop_[0], POLLIN, 0}};
+            if (::poll(watched.data(), watched.size(), -1) < 0 || watched[1].revents) return;
+            const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) continue;
+            if (behaviour == Server::garbage) {
+                // As a server of another protocol does: it reads the client's words, then answers.
+                std::array<char, 64> words_read{};
+                pollfd client_words{client, POLLIN, 0};
+                if (::poll(&client_words, 1, 10'000) > 0)
+                    (void)!::recv(client, words_read.data(), words_read.size(), 0);
+                constexpr std::string_view words = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+                (void)::send(client, words.data(), words.size(), MSG_NOSIGNAL);
+            }
+            ::close(client);
+        }
+    }
+
+    std::filesystem::path socket_;
+    int listener_ = -1;
+    int stop_[2] = {-1, -1};
+    std::thread serving_;
+};
+
+// An X display number that no server uses, and its socket's place.
+int free_x_display() {
+    for (int number = 7300;; ++number)
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) return number;
+}
+
+// Weston on no screen, stopped as a debugger or a frozen session stops it: it holds its socket,
+// takes connections into the queue and answers none.
+class StoppedCompositor {
+public:
+    explicit StoppedCompositor(const std::filesystem::path& folder) {
+        compositor_.emplace(
+            desktop_session::Command({"weston", "--backend=headless-backend.so", "--use-pixman",
+                                      "--socket=velmora-stopped", "--log=" + (folder / "weston.log").string()},
+                                     desktop_session::clean_environment({"XDG_RUNTIME_DIR=" + folder.string()})));
+        if (!wait_until(
+                [&] { return std::filesystem::exists(folder / "velmora-stopped") || !compositor_->running(); }) ||
+            !compositor_->running())
+            throw std::runtime_error("weston did not start:\n" + desktop_session::read_file(folder / "weston.log"));
+        ::kill(compositor_->pid(), SIGSTOP);
+    }
+    StoppedCompositor(const StoppedCompositor&) = delete;
+    StoppedCompositor& operator=(const StoppedCompositor&) = delete;
+    ~StoppedCompositor() { ::kill(compositor_->pid(), SIGCONT); }
+
+private:
+    std::optional<ChildProcess> compositor_;
+};
+
+enum class Wayland { none, silent, hangs_up, garbage, stopped };
+enum class X { none, silent, working };
+
+struct HostileStart {
+    const char* name;
+    Wayland wayland;
+    X x;
+    std::vector<std::string> limits;  // prlimit's options, set on the program alone
+    bool ordinary_user;               // run as a user other than the superuser, whom some limits do not bind
+    std::vector<std::string> said;    // the line holds each of these; none: the window opens on X
+};
+
+void PrintTo(const HostileStart& start, std::ostream* out) { *out << start.name; }
+
+const HostileStart hostile_starts[] = {
+    // Without a session bus, the desktop's accessibility is all there is: the program starts no bus
+    // of its own, which would outlive it and write into the home folder.
+    {"NoSessionBus", Wayland::none, X::working, {}, false, {}},
+    {"SilentWaylandSocket", Wayland::silent, X::none, {}, false, {"Wayland display \"", "does not answer", "10 s"}},
+    {"SilentWaylandSocketWithX", Wayland::silent, X::working, {}, false, {}},
+    {"SilentXSocket", Wayland::none, X::silent, {}, false, {"X display \":", "does not answer", "10 s"}},
+    {"StoppedCompositor", Wayland::stopped, X::none, {}, false, {"\"velmora-stopped\"", "does not answer"}},
+    {"StoppedCompositorWithX", Wayland::stopped, X::working, {}, false, {}},
+    {"WaylandSocketThatHangsUp", Wayland::hangs_up, X::none, {}, false, {"Wayland display \"", "cannot be opened"}},
+    {"WaylandSocketThatHangsUpWithX", Wayland::hangs_up, X::working, {}, false, {}},
+    {"WaylandSocketSpeakingGarbage", Wayland::garbage, X::none, {}, false, {"not as Wayland does"}},
+    {"WaylandSocketSpeakingGarbageWithX", Wayland::garbage, X::working, {}, false, {}},
+    {"OneThread", Wayland::none, X::working, {"--nproc=1"}, true, {"processes and threads is 1", "ulimit -u"}},
+    {"TwoThreads", Wayland::none, X::working, {"--nproc=2"}, true, {"processes and threads is 2", "ulimit -u"}},
+    {"ThreeThreads", Wayland::none, X::working, {"--nproc=3"}, true, {"processes and threads is 3", "ulimit -u"}},
+    {"FourThreads", Wayland::none, X::working, {"--nproc=4"}, true, {"processes and threads is 4", "ulimit -u"}},
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's shadow takes far more address space than these limits leave.
+    // Below about 90 MiB the dynamic linker cannot map Qt's libraries, before any code of the program
+    // runs; from there up, the program refuses below what it needs.
+    {"AddressSpace96MiB",
+     Wayland::none,
+     X::working,
+     {"--as=100663296"},
+     false,
+     {"limit of memory is 96 MiB", "ulimit -v"}},
+    {"AddressSpace128MiB", Wayland::none, X::working, {"--as=134217728"}, false, {"limit of memory is 128 MiB"}},
+    {"AddressSpace160MiB", Wayland::none, X::working, {"--as=167772160"}, false, {"limit of memory is 160 MiB"}},
+    {"AddressSpace255MiB", Wayland::none, X::working, {"--as=267386880"}, false, {"limit of memory is 255 MiB"}},
+    {"AddressSpace256MiB", Wayland::none, X::working, {"--as=268435456"}, false, {}},
+    {"AddressSpace320MiB", Wayland::none, X::working, {"--as=335544320"}, false, {}},
+#endif
+};
+
+// Where the suite runs as the superuser, a user id that no account and no process has: the kernel
+// counts a user's processes and threads together, so only a user of its own shows the program's own.
+std::vector<std::string> as_ordinary_user() {
+    if (::getuid() != 0) return {};
+    return {"setpriv", "--reuid=64999", "--regid=64999", "--clear-groups", "--"};
+}
+
+// The session bus's address of the desktop the suite runs in, taken away while a case runs, so that
+// the program is started as on a desktop without one.
+class NoSessionBusAddress {
+public:
+    NoSessionBusAddress() {
+        if (const char* address = std::getenv(name)) address_ = address;
+        ::unsetenv(name);
+    }
+    NoSessionBusAddress(const NoSessionBusAddress&) = delete;
+    NoSessionBusAddress& operator=(const NoSessionBusAddress&) = delete;
+    ~NoSessionBusAddress() {
+        if (address_) ::setenv(name, address_->c_str(), 1);
+    }
+
+private:
+    static constexpr const char* name = "DBUS_SESSION_BUS_ADDRESS";
+    std::optional<std::string> address_;
+};
+
+class HostileStarts : public testing::TestWithParam<HostileStart> {
+protected:
+    std::filesystem::path folder() const { return scratch_.path(); }
+    std::filesystem::path home() const { return home_.path(); }
+
+    // What the program and whatever it started left in its home folder.
+    std::vector<std::string> files_at_home() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home()))
+            names.push_back(std::filesystem::relative(entry.path(), home()).string());
+        return names;
+    }
+
+    // The processes that run with the case's home folder, the program's own or any that it started
+    // and that live on, each as its number and name.
+    std::vector<std::string> processes_at_home() const {
+        const std::string mark = "HOME=" + home().string();
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string number = entry.path().filename().string();
+            if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) continue;
+            std::ifstream environment(entry.path() / "environ", std::ios::binary);
+            for (std::string setting; std::getline(environment, setting, '\0');)
+                if (setting == mark) {
+                    std::string name;
+                    std::getline(std::ifstream(entry.path() / "comm"), name);
+                    found.push_back(number + " " + name);
+                    break;
+                }
+        }
+        return found;
+    }
+
+    // Once the program has ended: nothing of it is left, in the home folder or among the processes.
+    void expect_nothing_left_behind() const {
+        const auto files = files_at_home();
+        EXPECT_TRUE(files.empty()) << "written under the home folder: " << testing::PrintToString(files);
+        const auto processes = processes_at_home();
+        EXPECT_TRUE(processes.empty()) << "still running: " << testing::PrintToString(processes);
+    }
+
+    // The display variables the case gives the program, with the servers that answer (or not) there.
+    std::vector<std::string> displays() {
+        std::vector<std::string> settings{"XDG_RUNTIME_DIR=" + folder().string(), "HOME=" + home().string()};
+        const auto wayland_socket = folder() / "velmora-wayland";
+        switch (GetParam().wayland) {
+            case Wayland::none: break;
+            case Wayland::silent: server_.emplace(wayland_socket, Server::silent); break;
+            case Wayland::hangs_up: server_.emplace(wayland_socket, Server::hangs_up); break;
+            case Wayland::garbage: server_.emplace(wayland_socket, Server::garbage); break;
+            case Wayland::stopped: compositor_.emplace(folder()); break;
+        }
+        if (GetParam().wayland == Wayland::stopped)
+            settings.emplace_back("WAYLAND_DISPLAY=velmora-stopped");
+        else if (GetParam().wayland != Wayland::none)
+            settings.emplace_back("WAYLAND_DISPLAY=velmora-wayland");
+        if (GetParam().x == X::silent) {
+            const int number = free_x_display();
+            std::filesystem::create_directories("/tmp/.X11-unix");
+            x_server_.emplace("/tmp/.X11-unix/X" + std::to_string(number), Server::silent);
+            settings.push_back(":" + std::to_string(number));
+            settings.back().insert(0, "DISPLAY=");
+        }
+        return settings;
+    }
+
+    std::vector<std::string> command() const {
+        std::vector<std::string> words = GetParam().ordinary_user ? as_ordinary_user() : std::vector<std::string>{};
+        if (!GetParam().limits.empty()) {
+            words.emplace_back("prlimit");
+            words.insert(words.end(), GetParam().limits.begin(), GetParam().limits.end());
+            words.emplace_back("--");
+        }
+        words.emplace_back(VELMORA_PROGRAM);
+        return words;
+    }
+
+private:
+    NoSessionBusAddress no_session_bus_;
+    desktop_session::ScratchFolder scratch_{"velmora-hostile"};
+    desktop_session::ScratchFolder home_{"velmora-home"};
+    std::optional<FakeServer> server_;
+    std::optional<FakeServer> x_server_;
+    std::optional<StoppedCompositor> compositor_;
+};
+
+TEST_P(HostileStarts, EndWithinTheirLimitAndSayWhyOrOpenOnX) {
+    std::vector<std::string> settings = displays();
+    const auto started = Clock::now();
+    if (GetParam().said.empty()) {
+        // The window comes on X, and nothing of the Wayland display that failed is written.
+        XSession x(command(), settings);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+        x.click(calculate_button.face.centre());
+        EXPECT_TRUE(wait_until([&] { return ink_in(x.client_screenshot().region(layout::answer)).pixels > 0; }))
+            << "no answer appeared";
+        EXPECT_TRUE(x.program().running());
+        std::cout << GetParam().name << ": the window opened on X after " << took.count() << " ms\n";
+        x.tap_key(XK_q, {XK_Control_L});
+        const auto status = x.program().wait_for_exit(default_deadline);
+        ASSERT_TRUE(status) << "the program did not end on Ctrl+Q";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << describe_wait_status(*status);
+        EXPECT_EQ(x.program_output(), "");
+        expect_nothing_left_behind();
+        return;
+    }
+    std::optional<Session> session;
+    if (GetParam().x == X::working) {
+        session.emplace(Session::Options{.window_manager = false});
+        settings = session->environment(settings);
+    } else {
+        settings = desktop_session::clean_environment(settings);
+    }
+    const auto output_file = folder() / "output";
+    std::optional<int> status;
+    {
+        ChildProcess program(desktop_session::Command(command(), settings), {.output_file = output_file});
+        status = program.wait_for_exit(longest_start);
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    const std::string text = desktop_session::read_file(output_file);
+    std::cout << GetParam().name << ": after " << took.count() << " ms, "
+              << (status ? describe_wait_status(*status) : "still running") << ": " << text;
+
+    ASSERT_TRUE(status) << "the program is still running";
+    expect_nothing_left_behind();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << describe_wait_status(*status) << ":\n" << text;
+    EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
+    EXPECT_TRUE(text.starts_with("velmora: ")) << text;
+    for (const std::string& words : GetParam().said) EXPECT_NE(text.find(words), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileStarts, testing::ValuesIn(hostile_starts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora::real_window
