@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is not installed.</source>
-        <translation>الملحق %1 لمنصة Qt غير مثبّت.</translation>
+        <translation>ملحق المنصة %1 في Qt غير مثبّت.</translation>
     </message>
     <message>
         <source>Qt reports: %1</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>the Wayland display %1 does not answer (waited %2 s).</source>
-        <translation>شاشة Wayland ‏%1 لا تستجيب (انتظر %2 ث).</translation>
+        <translation>شاشة Wayland ‏%1 لا تستجيب (بعد انتظار %2 ث).</translation>
     </message>
     <message>
         <source>the Wayland display %1 answers, but not as Wayland does.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>the X display %1 does not answer (waited %2 s).</source>
-        <translation>شاشة X ‏%1 لا تستجيب (انتظر %2 ث).</translation>
+        <translation>شاشة X ‏%1 لا تستجيب (بعد انتظار %2 ث).</translation>
     </message>
     <message>
         <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>

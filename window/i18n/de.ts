@@ -217,7 +217,7 @@
     <message>
         <source>cannot start: its memory ran out (see ulimit -v).</source>
         <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
-        <translation>kann nicht starten: sein Speicher ist ausgegangen (siehe ulimit -v).</translation>
+        <translation>kann nicht starten: der Speicher ist ihm ausgegangen (siehe ulimit -v).</translation>
     </message>
 </context>
 </TS>

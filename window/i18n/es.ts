@@ -180,8 +180,8 @@
         <source>the screen has %n bits a pixel, too few colours to draw in; it needs at least %1.</source>
         <extracomment>%n is the screen&apos;s bits a pixel, %1 the fewest the program draws with.</extracomment>
         <translation>
-            <numerusform>la pantalla tiene %n bit por píxel, muy pocos colores para dibujar; necesita al menos %1.</numerusform>
-            <numerusform>la pantalla tiene %n bits por píxel, muy pocos colores para dibujar; necesita al menos %1.</numerusform>
+            <numerusform>la pantalla tiene %n bit por píxel, demasiado pocos colores para dibujar; necesita al menos %1.</numerusform>
+            <numerusform>la pantalla tiene %n bits por píxel, demasiado pocos colores para dibujar; necesita al menos %1.</numerusform>
         </translation>
     </message>
     <message>

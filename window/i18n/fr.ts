@@ -192,32 +192,32 @@
     <message>
         <source>Copied: %1</source>
         <extracomment>What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the clipboard.</extracomment>
-        <translation>Copié : %1</translation>
+        <translation>Copié&#xa0;: %1</translation>
     </message>
     <message>
         <source>the Wayland display %1 does not answer (waited %2 s).</source>
-        <translation>l&apos;affichage Wayland %1 ne répond pas (attendu %2 s).</translation>
+        <translation>l&apos;affichage Wayland %1 ne répond pas (après %2&#xa0;s d&apos;attente).</translation>
     </message>
     <message>
         <source>the Wayland display %1 answers, but not as Wayland does.</source>
-        <translation>l&apos;affichage Wayland %1 répond, mais pas comme Wayland.</translation>
+        <translation>l&apos;affichage Wayland %1 répond, mais pas comme le fait Wayland.</translation>
     </message>
     <message>
         <source>the X display %1 does not answer (waited %2 s).</source>
-        <translation>l&apos;affichage X %1 ne répond pas (attendu %2 s).</translation>
+        <translation>l&apos;affichage X %1 ne répond pas (après %2&#xa0;s d&apos;attente).</translation>
     </message>
     <message>
         <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>
-        <translation>démarrage impossible : sa limite de processus et de threads est de %1, et il lui en faut %2 (voir ulimit -u).</translation>
+        <translation>démarrage impossible&#xa0;: sa limite de processus et de threads est de %1, et il lui en faut %2 (voir ulimit -u).</translation>
     </message>
     <message>
         <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
-        <translation>démarrage impossible : sa limite de mémoire est de %1 Mio, et il lui faut %2 Mio (voir ulimit -v).</translation>
+        <translation>démarrage impossible&#xa0;: sa limite de mémoire est de %1&#xa0;Mio, et il lui faut %2&#xa0;Mio (voir ulimit -v).</translation>
     </message>
     <message>
         <source>cannot start: its memory ran out (see ulimit -v).</source>
         <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
-        <translation>démarrage impossible : sa mémoire est épuisée (voir ulimit -v).</translation>
+        <translation>démarrage impossible&#xa0;: sa mémoire est épuisée (voir ulimit -v).</translation>
     </message>
 </context>
 </TS>

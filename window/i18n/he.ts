@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>no display is set; start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
-        <translation>לא הוגדרה תצוגה; יש להפעיל את התוכנית בהפעלת שולחן עבודה, או להגדיר DISPLAY או WAYLAND_DISPLAY.</translation>
+        <translation>לא הוגדרה תצוגה; יש להריץ את התוכנית בהפעלת שולחן עבודה, או להגדיר DISPLAY או WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>no X display is set (DISPLAY is empty).</source>

@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>the Wayland display %1 does not answer (waited %2 s).</source>
-        <translation>il display Wayland %1 non risponde (atteso %2 s).</translation>
+        <translation>il display Wayland %1 non risponde (dopo %2 s di attesa).</translation>
     </message>
     <message>
         <source>the Wayland display %1 answers, but not as Wayland does.</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>the X display %1 does not answer (waited %2 s).</source>
-        <translation>il display X %1 non risponde (atteso %2 s).</translation>
+        <translation>il display X %1 non risponde (dopo %2 s di attesa).</translation>
     </message>
     <message>
         <source>cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u).</source>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as %1.</source>
-        <translation>er is geen Wayland-beeldscherm ingesteld (WAYLAND_DISPLAY is leeg), en geen enkel antwoordt als %1.</translation>
+        <translation>er is geen Wayland-beeldscherm ingesteld (WAYLAND_DISPLAY is leeg), en geen enkel beeldscherm antwoordt als %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is not installed.</source>

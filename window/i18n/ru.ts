@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>no Wayland display is set (WAYLAND_DISPLAY is empty), and none answers as %1.</source>
-        <translation>дисплей Wayland не задан (WAYLAND_DISPLAY пуста), и никакой не отвечает как %1.</translation>
+        <translation>дисплей Wayland не задан (WAYLAND_DISPLAY пуста), и ни один не отвечает как %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin %1 is not installed.</source>

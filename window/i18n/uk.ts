@@ -216,12 +216,12 @@
     </message>
     <message>
         <source>cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v).</source>
-        <translation>не вдається запуститися: межа пам&apos;яті — %1 МіБ, а потрібно %2 МіБ (див. ulimit -v).</translation>
+        <translation>не вдається запуститися: межа пам’яті — %1 МіБ, а потрібно %2 МіБ (див. ulimit -v).</translation>
     </message>
     <message>
         <source>cannot start: its memory ran out (see ulimit -v).</source>
         <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
-        <translation>не вдається запуститися: закінчилася пам&apos;ять (див. ulimit -v).</translation>
+        <translation>не вдається запуститися: закінчилася пам’ять (див. ulimit -v).</translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,7 @@
     <message>
         <source>Return calculates, Ctrl+Q ends</source>
         <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
-        <translation>回车计算，Ctrl+Q 退出</translation>
+        <translation>按回车计算，按 Ctrl+Q 退出</translation>
     </message>
 </context>
 <context>
