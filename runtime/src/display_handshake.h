@@ -7,10 +7,10 @@ namespace velmora::runtime {
 
 // How a display server met the program's opening words.
 enum class Handshake {
-    answered,    // it answered, in its own protocol
-    silent,      // it took the connection and said nothing within the time allowed
-    unreachable, // nothing takes connections there
-    not_wayland, // it answered with something that is not Wayland's
+    answered,     // it answered, in its own protocol
+    silent,       // it took the connection and said nothing within the time allowed
+    unreachable,  // nothing takes connections there
+    not_wayland,  // it answered with something that is not Wayland's
 };
 
 // Says to the Wayland display at the socket what every client says first (a request for a
