@@ -209,7 +209,7 @@ constexpr rlim_t drawing_threads_needed = 1;
 // after "Thread creation error"; with 128 MiB or less Qt fails to start a thread or to map the
 // screen's shared memory, and from there down it aborts, crashes or hangs. The rest is room for
 // desktops whose fonts, themes and plugins map more.
-constexpr rlim_t mebibyte = 1024 * 1024;
+constexpr rlim_t mebibyte = rlim_t{1024} * 1024;
 constexpr rlim_t address_space_needed = 256 * mebibyte;
 
 // A display server answers a client's first words within milliseconds, and a loaded machine
@@ -222,7 +222,7 @@ std::string seconds(std::chrono::seconds limit) { return std::to_string(limit.co
 // Where WAYLAND_DISPLAY names a socket, as Wayland's library finds it: a path as it stands, a name
 // in the runtime directory. Without WAYLAND_DISPLAY it tries "wayland-0".
 std::string wayland_socket() {
-    const std::string display = variable("WAYLAND_DISPLAY");
+    std::string display = variable("WAYLAND_DISPLAY");
     if (display.starts_with('/')) return display;
     const std::string runtime_directory = variable("XDG_RUNTIME_DIR");
     return runtime_directory.empty() ? std::string() : runtime_directory + "/" + display;
@@ -369,14 +369,22 @@ std::terminate_handler previous_terminate_handler = nullptr;
 
 // Qt also reports an allocation that failed in its own code by throwing, which no code of the
 // program's catches.
-[[noreturn]] void end_on_uncaught() {
-    try {
-        if (const std::exception_ptr thrown = std::current_exception()) std::rethrow_exception(thrown);
-    } catch (const std::bad_alloc&) {
-        say_memory_ran_out();
-    } catch (...) {}
+[[noreturn]] void end_as_before() {
     previous_terminate_handler();
     std::abort();
+}
+
+[[noreturn]] void end_on_uncaught() {
+    if (const std::exception_ptr thrown = std::current_exception()) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::bad_alloc&) {
+            say_memory_ran_out();
+        } catch (...) {
+            end_as_before();
+        }
+    }
+    end_as_before();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -219,7 +219,8 @@ protected:
                 if (setting == mark) {
                     std::string name;
                     std::getline(std::ifstream(entry.path() / "comm"), name);
-                    found.push_back(number + " " + name);
+                    std::string process = number;
+                    found.push_back(process.append(" ").append(name));
                     break;
                 }
         }
