@@ -23,7 +23,7 @@ build_packages=(
 test_packages=(locales-all devscripts)
 
 # What the static checks need.
-lint_packages=(clang-format-19 clang-tidy-19 cppcheck)
+lint_packages=(clang-format-19 clang-tidy-22 cppcheck)
 
 # What a desktop session of one's own (tools/desktop_session) runs: an X server and a window manager.
 desktop_session_packages=(xvfb openbox)

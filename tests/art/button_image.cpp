@@ -1,5 +1,7 @@
 #include "button_image.h"
 
+#include <utility>
+
 #include "art_files.h"
 #include "png_file.h"
 
@@ -8,8 +10,8 @@ namespace {
 
 ButtonImage from_gif(const GifFile& gif) {
     ButtonImage image{gif.width, gif.height, {}, {}};
-    for (int y = 0; y < gif.height; ++y) {
-        for (int x = 0; x < gif.width; ++x) {
+    for (int y = 0; std::cmp_less(y, gif.height); ++y) {
+        for (int x = 0; std::cmp_less(x, gif.width); ++x) {
             image.colours.push_back(gif.colour_at(x, y));
             image.opaque.push_back(gif.index_at(x, y) != gif.controls.at(0).transparent_index);
         }

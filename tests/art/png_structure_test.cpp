@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "art_files.h"
 #include "button_pictures.h"
@@ -39,7 +40,7 @@ TEST_P(PngStructure, OpaqueExactlyInsideTheButtonRectangle) {
     for (int y = 0; y < picture().height; ++y) {
         for (int x = 0; x < picture().width; ++x) {
             const int expected = picture().in_button(x, y) ? 255 : 0;
-            if (png.at(x, y).a != expected) {
+            if (std::cmp_not_equal(png.at(x, y).a, expected)) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") has alpha " << int{png.at(x, y).a};
                 if (++wrong_pixels > 10) return;
             }

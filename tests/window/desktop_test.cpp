@@ -155,7 +155,7 @@ TEST_F(Desktop, ScreenReadersLearnTheKeysOfThePictureButtons) {
     for (const auto& [name, key] : buttons) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget(name));
         ASSERT_TRUE(button && button->actionInterface()) << name;
-        const auto action = QAccessibleActionInterface::pressAction();
+        const auto& action = QAccessibleActionInterface::pressAction();
         EXPECT_EQ(button->actionInterface()->keyBindingsForAction(action), QStringList{key}) << name;
     }
 }
