@@ -267,8 +267,23 @@ protected:
             words.insert(words.end(), GetParam().limits.begin(), GetParam().limits.end());
             words.emplace_back("--");
         }
-        words.emplace_back(VELMORA_PROGRAM);
+        words.push_back(program());
         return words;
+    }
+
+    // The program itself, or for a user other than the superuser a copy of it where any user may run
+    // it: the checkout may stand in a folder that only its owner can enter, as a fresh clone in a
+    // folder from mktemp -d does.
+    std::string program() const {
+        if (!GetParam().ordinary_user || ::getuid() != 0) return VELMORA_PROGRAM;
+        using std::filesystem::perms;
+        const auto copy = scratch_.path() / "velmora";
+        std::filesystem::copy_file(VELMORA_PROGRAM, copy, std::filesystem::copy_options::overwrite_existing);
+        const perms anyone_may_run =
+            perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+        std::filesystem::permissions(scratch_.path(), anyone_may_run);
+        std::filesystem::permissions(copy, anyone_may_run);
+        return copy.string();
     }
 
 private:
