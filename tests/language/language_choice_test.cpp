@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -38,6 +39,13 @@ Said run_with(const std::vector<std::string>& command, const std::vector<std::st
     const ScratchFolder folder("velmora-language");
     const auto output = folder.path() / "said";
     std::vector<std::string> environment{"PATH=/usr/bin:/bin"};
+    // In the sanitizer build, the leak checker's settings (what third-party libraries keep until the
+    // end is passed over) go to the program as well; they say nothing of its language.
+    for (const char* sanitizer_setting : {"LSAN_OPTIONS", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(sanitizer_setting)) {
+            std::string setting = sanitizer_setting;
+            environment.push_back(setting.append("=").append(value));
+        }
     environment.insert(environment.end(), settings.begin(), settings.end());
     ChildProcess child(Command(command, environment), {.output_file = output});
     const auto status = child.wait_for_exit(default_deadline);
