@@ -45,7 +45,13 @@ std::string cut(std::string_view text) {
     return (name.left(longest_name) + QChar(0x2026)).toStdString();
 }
 
-std::string quoted(std::string_view text) { return "\"" + cut(text) + "\""; }
+// Put together in place: g++ 12 at -O3 warns falsely of copies out of bounds when a literal and a
+// string are joined with +.
+std::string quoted(std::string_view text) {
+    std::string quoted_text = "\"";
+    quoted_text.append(cut(text)).append("\"");
+    return quoted_text;
+}
 
 // A message in the user's language, with the values in place of its %1 and %2, all at once, so
 // that a value holding a % sign is not taken for a place of its own.

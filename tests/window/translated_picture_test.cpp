@@ -114,8 +114,13 @@ TEST_P(TranslatedPicture, DrawnAgainShowsTheSamePixelsAsAtFirst) {
         EXPECT_EQ(differing_pixels(shown(*raised), first), 0);
         if (density == 1.5) continue;  // the smooth scaling is held against the painter's above
         // Unscaled, the picture is its art file pixel for pixel, laid over the same colour.
-        const std::string file =
-            language + "/exit-up" + (density == 1.0 ? ".gif" : "@" + std::to_string(int(density)) + "x.png");
+        // Appended in place: g++ 12 at -O3 warns falsely of copies out of bounds for strings joined with +.
+        std::string file = language;
+        file.append("/exit-up");
+        if (density == 1.0)
+            file.append(".gif");
+        else
+            file.append("@").append(std::to_string(int(density))).append("x.png");
         QImage expected((QSizeF(logical) * density).toSize(), QImage::Format_RGB32);
         expected.fill(QColor(0, 200, 0));
         expected.setDevicePixelRatio(density);
