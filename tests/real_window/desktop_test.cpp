@@ -2,13 +2,12 @@
 // keyboard alone, a small screen.
 #include <X11/keysym.h>
 
+#include "desktop_themes.h"
 #include "real_window_fixture.h"
 #include "tests/support/contrast.h"
 
 namespace velmora::real_window {
 namespace {
-
-double luminance(Rgb pixel) { return contrast::relative_luminance(pixel.red, pixel.green, pixel.blue); }
 
 double mean_luminance(const Image& image) {
     double sum = 0;
@@ -27,19 +26,7 @@ contrast::TextContrast text_contrast(const Image& shown, const Image& background
         [&](int x, int y) { return colour_distance(shown.at(x, y), background.at(x, y)) > text_difference; });
 }
 
-struct Theme {
-    const char* name;
-    std::vector<std::string> environment;
-    bool dark;
-};
-
-void PrintTo(const Theme& theme, std::ostream* out) { *out << theme.name; }
-
-const Theme themes[] = {
-    {"Light", {}, false},
-    {"Dark", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}, true},
-    {"HighContrastDark", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=HighContrast:dark"}, true},
-};
+const Theme label_themes[] = {light_theme, dark_theme, high_contrast_dark_theme};
 
 struct Label {
     const char* name;
@@ -71,7 +58,7 @@ TEST_P(Themes, EveryLabelStandsOutFromTheBackgroundSevenToOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Themes, testing::ValuesIn(themes), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Themes, testing::ValuesIn(label_themes), [](const auto& info) { return info.param.name; });
 
 struct PressKey {
     const char* name;

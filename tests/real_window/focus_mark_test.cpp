@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_themes.h"
 #include "real_window_fixture.h"
 #include "tests/support/contrast.h"
 
@@ -17,8 +18,6 @@ namespace velmora::real_window {
 namespace {
 
 constexpr double focus_minimum = 3.0;
-
-double luminance(Rgb pixel) { return contrast::relative_luminance(pixel.red, pixel.green, pixel.blue); }
 
 Rect grown(Rect rect, int by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
 
@@ -59,18 +58,7 @@ double least_contrast_around(const Image& look, Rect mark_outer, Rect mark_inner
     return least;
 }
 
-struct Theme {
-    const char* name;
-    std::vector<std::string> environment;
-};
-
-void PrintTo(const Theme& theme, std::ostream* out) { *out << theme.name; }
-
-const Theme themes[] = {
-    {"Light", {}},
-    {"Dark", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}},
-    {"HighContrast", {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=HighContrast"}},
-};
+const Theme focus_themes[] = {light_theme, dark_theme, high_contrast_theme};
 
 class FocusMark : public testing::TestWithParam<Theme> {};
 
@@ -105,7 +93,7 @@ TEST_P(FocusMark, TheFocusedListStandsOutByThreeToOne) {
     EXPECT_GE(least_contrast(unfocused, focused, minute_mark, grown(layout::minute_list, 1)), focus_minimum);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FocusMark, testing::ValuesIn(themes), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FocusMark, testing::ValuesIn(focus_themes), [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velmora::real_window

@@ -89,14 +89,14 @@ std::string replaced(std::string text, std::string_view mark, const std::string&
     return text;
 }
 
-struct Ending {
+struct ProgramEnd {
     std::optional<int> status;
     std::string output;
 };
 
 class StartFailures : public testing::TestWithParam<StartFailure> {
 protected:
-    Ending run_program() {
+    ProgramEnd run_program() {
         const desktop_session::ScratchFolder scratch("velmora-start-failure");
         const auto broken = scratch.path() / "broken";
         std::filesystem::create_directory(broken);
@@ -123,7 +123,7 @@ protected:
         command.emplace_back(VELMORA_PROGRAM);
 
         const auto output_file = scratch.path() / "output";
-        Ending ending;
+        ProgramEnd ending;
         {
             ChildProcess program(desktop_session::Command(command, settings), {.output_file = output_file});
             ending.status = program.wait_for_exit(default_deadline);
@@ -142,7 +142,7 @@ bool display_opens(const char* name) {
 
 TEST_P(StartFailures, TheProgramSaysWhyInOneLineAndExitsWithStatusOne) {
     ASSERT_FALSE(display_opens(":9999")) << "display :9999 is in use here";
-    const Ending ending = run_program();
+    const ProgramEnd ending = run_program();
 
     ASSERT_TRUE(ending.status) << "the program is still running";
     EXPECT_TRUE(WIFEXITED(*ending.status) && WEXITSTATUS(*ending.status) == 1)
