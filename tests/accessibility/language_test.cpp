@@ -263,13 +263,7 @@ TEST_P(ReadInLanguage, ReadsTheGlossarysWordsAndTheAnswerAtAQuarterPastNine) {
     const Accessible* answer = named(accessibles, "status bar", word("Answer"));
     EXPECT_EQ(field(answer, &Accessible::text), window_words::answers_at_quarter_past_nine.at(GetParam().language));
 
-    // Each English word of the window, with the glossary's term it comes from, if any: a word the
-    // language shares with English (French "Minutes", Dutch "team") is its own.
-    const std::pair<const char*, const char*> english_words[]{
-        {"Hours", "Hours"}, {"Minutes", "Minutes"},         {"Calculate", "Calculate"},
-        {"Exit", "Exit"},   {"Answer", "Answer"},           {"Degrees", ""},
-        {"Return", ""},     {"team", "by the Velmora team"}};
-    for (const auto& [english, term] : english_words) {
+    for (const auto& [english, term] : velmora::window_words::english_words) {
         if (*term && word(term).find(english) != std::string::npos) continue;
         for (const Accessible& accessible : accessibles)
             for (const std::string* said : {&accessible.name, &accessible.description, &accessible.text})

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art_files.h"
+#include "tests/support/languages.h"
 #include "tools/desktop_session/child_process.h"
 #include "tools/desktop_session/environment.h"
 #include "tools/desktop_session/read_file.h"
@@ -28,8 +29,6 @@ const char* const picture_names[] = {
     "icons/velmora-48.png", "icons/velmora-64.png", "icons/velmora-128.png", "icons/velmora-256.png"};
 
 // Every other language's button pictures, in a folder of its own under the English names.
-const char* const languages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru",
-                                 "uk", "tr", "ar", "he", "zh_CN", "ja", "ko"};
 const char* const button_picture_names[] = {"calculate-up.gif",      "calculate-down.gif",    "exit-up.gif",
                                             "exit-down.gif",         "calculate-up@2x.png",   "calculate-up@3x.png",
                                             "calculate-down@2x.png", "calculate-down@3x.png", "exit-up@2x.png",
@@ -37,7 +36,7 @@ const char* const button_picture_names[] = {"calculate-up.gif",      "calculate-
 
 std::vector<std::filesystem::path> every_picture_name() {
     std::vector<std::filesystem::path> names(std::begin(picture_names), std::end(picture_names));
-    for (const char* language : languages)
+    for (const std::string& language : velmora::test_support::translated_languages())
         for (const char* name : button_picture_names) names.push_back(std::filesystem::path(language) / name);
     return names;
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 
 #include "runtime/language.h"
 #include "runtime/tagged_number.h"
+#include "tests/support/languages.h"
 
 namespace {
 
@@ -113,9 +116,13 @@ TEST_P(Degrees, EveryAngleIsWrittenAsTheLanguageSaysIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, Degrees,
-                         testing::Values("", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk", "tr", "ar", "he",
-                                         "zh_CN", "ja", "ko"),
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Degrees, testing::ValuesIn([] {
+                             // English, named by the empty name, and every translation.
+                             std::vector<std::string> names{""};
+                             std::ranges::copy(velmora::test_support::translated_languages(),
+                                               std::back_inserter(names));
+                             return names;
+                         }()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param.empty() ? std::string("English") : info.param;
                          });
@@ -130,11 +137,10 @@ TEST(Language, EnglishIsTheTextsAsWritten) {
 }
 
 TEST(Language, OnlyArabicAndHebrewAreWrittenFromRightToLeft) {
-    for (const char* name :
-         {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk", "tr", "ar", "he", "zh_CN", "ja", "ko"}) {
+    for (const std::string& name : velmora::test_support::translated_languages()) {
         const auto language = Language::named(name);
         ASSERT_TRUE(language) << name;
-        const bool expected = std::string(name) == "ar" || std::string(name) == "he";
+        const bool expected = name == "ar" || name == "he";
         EXPECT_EQ(language->right_to_left(), expected) << name;
     }
 }

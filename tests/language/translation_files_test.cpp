@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/languages.h"
+
 namespace {
 
 struct Message {
@@ -76,13 +78,6 @@ std::multiset<std::string> placeholders(const std::string& text) {
     return found;
 }
 
-std::vector<std::string> languages() {
-    const QStringList names = QString(LANGUAGES).split(QLatin1Char(','));
-    std::vector<std::string> result;
-    for (const QString& name : names) result.push_back(name.toStdString());
-    return result;
-}
-
 std::filesystem::path file_of(const std::string& language) {
     return std::filesystem::path(TRANSLATIONS_DIR) / (language + ".ts");
 }
@@ -91,7 +86,7 @@ TEST(TranslationFiles, TheBuildEmbedsEveryFileInTheFolderAndNoOther) {
     std::set<std::string> in_folder;
     for (const auto& entry : std::filesystem::directory_iterator(TRANSLATIONS_DIR))
         if (entry.path().extension() == ".ts") in_folder.insert(entry.path().stem().string());
-    const auto built = languages();
+    const auto built = velmora::test_support::translated_languages();
     EXPECT_EQ(in_folder, std::set<std::string>(built.begin(), built.end()));
     EXPECT_EQ(built.size(), 15U);
 }
@@ -132,7 +127,7 @@ TEST_P(EachTranslation, TranslatesTheSameMessagesAsGerman) {
     EXPECT_EQ(keys(read_translations(file_of(GetParam()))), keys(read_translations(file_of("de"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, EachTranslation, testing::ValuesIn(languages()));
+INSTANTIATE_TEST_SUITE_P(Files, EachTranslation, testing::ValuesIn(velmora::test_support::translated_languages()));
 
 // The check itself must see a fault: an unfinished message, a form left empty and a lost placeholder.
 TEST(TranslationFiles, TheCheckSeesAFaultyFile) {

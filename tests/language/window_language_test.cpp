@@ -16,6 +16,7 @@
 #include "runtime/language.h"
 #include "solver/main_handlers.h"
 #include "tests/language/window_words.h"
+#include "tests/support/languages.h"
 #include "window/main_form.h"
 
 namespace {
@@ -79,12 +80,7 @@ TEST_P(WindowInLanguage, LeavesNoEnglishWord) {
     QTest::mouseClick(widget("Command1"), Qt::LeftButton);
     shown << text("Answer");
     // Each English word, with the glossary's term it comes from, if any.
-    const std::vector<std::pair<const char*, const char*>> english_words{
-        {"Hours", "Hours"}, {"Minutes", "Minutes"},         {"Calculate", "Calculate"},
-        {"Exit", "Exit"},   {"Answer", "Answer"},           {"Degrees", ""},
-        {"Return", ""},     {"team", "by the Velmora team"}};
-    for (const auto& [english, term] : english_words) {
-        // A word the language shares with English (French "Minutes", Dutch "team") is its own.
+    for (const auto& [english, term] : velmora::window_words::english_words) {
         if (*term && word(term).contains(QLatin1String(english))) continue;
         for (const QString& text : shown)
             EXPECT_FALSE(text.contains(QLatin1String(english))) << '"' << text.toStdString() << "\" has " << english;
@@ -141,7 +137,6 @@ TEST_P(WindowInLanguage, MirrorsWhereTheLanguageIsWrittenFromRightToLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, WindowInLanguage,
-                         testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk", "tr", "ar", "he",
-                                         "zh_CN", "ja", "ko"));
+                         testing::ValuesIn(velmora::test_support::translated_languages()));
 
 }  // namespace

@@ -61,4 +61,16 @@ inline const std::map<std::string, std::string> answers_at_quarter_past_nine{
     {"zh_CN", "172.5度"},     {"ja", "172.5度"},      {"ko", "172.5도"},
 };
 
+// The window's English words, none of which may show in another language unless the glossary's own
+// word for its term holds it: a word the language shares with English (French "Minutes", Dutch
+// "team") is its own. The term is empty for a word of no term of its own.
+struct EnglishWord {
+    const char* english;
+    const char* term;
+};
+
+inline constexpr EnglishWord english_words[]{
+    {"Hours", "Hours"}, {"Minutes", "Minutes"}, {"Calculate", "Calculate"},     {"Exit", "Exit"}, {"Answer", "Answer"},
+    {"Degrees", ""},    {"Return", ""},         {"team", "by the Velmora team"}};
+
 }  // namespace velmora::window_words

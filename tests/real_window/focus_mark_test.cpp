@@ -93,7 +93,8 @@ TEST_P(FocusMark, TheFocusedListStandsOutByThreeToOne) {
     EXPECT_GE(least_contrast(unfocused, focused, minute_mark, grown(layout::minute_list, 1)), focus_minimum);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FocusMark, testing::ValuesIn(focus_themes), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FocusMark, testing::ValuesIn(focus_themes),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velmora::real_window

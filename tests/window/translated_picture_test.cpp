@@ -12,6 +12,7 @@
 
 #include "runtime/embedded_pictures.h"
 #include "runtime/picture.h"
+#include "tests/support/languages.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 using velmora::runtime::EmbeddedPictures;
 using velmora::runtime::PictureFiles;
 
-const char* const languages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru",
-                                 "uk", "tr", "ar", "he", "zh_CN", "ja", "ko"};
 const char* const button_pictures[] = {"calculate-up", "calculate-down", "exit-up", "exit-down"};
 
 // The files the form names for a picture, by the stem of their names, held for the form's
@@ -58,7 +57,7 @@ QImage at_one_and_a_half(const QImage& at_2x, auto draw) {
     return canvas;
 }
 
-class TranslatedPicture : public testing::TestWithParam<const char*> {};
+class TranslatedPicture : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranslatedPicture, EachButtonPictureIsItsLanguagesArtFileAtEveryDensity) {
     const std::string language = GetParam();
@@ -134,17 +133,18 @@ TEST_P(TranslatedPicture, DrawnAgainShowsTheSamePixelsAsAtFirst) {
 // Only the language in use is unpacked, and only as it is drawn: the others stay compressed.
 TEST_P(TranslatedPicture, IsEmbeddedCompressed) {
     for (const std::string stem : button_pictures) {
-        const QResource resource(QString::fromStdString(":/art/" + std::string(GetParam()) + "/" + stem + ".gif"));
+        const QResource resource(QString::fromStdString(":/art/" + GetParam() + "/" + stem + ".gif"));
         ASSERT_TRUE(resource.isValid()) << stem;
         EXPECT_EQ(resource.compressionAlgorithm(), QResource::ZstdCompression) << stem;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPicture, testing::ValuesIn(languages), [](const auto& info) {
-    std::string name = info.param;
-    std::erase(name, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedPicture, testing::ValuesIn(velmora::test_support::translated_languages()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '_');
+                             return name;
+                         });
 
 // English, a language with no pictures of its own, and the background in a language that has
 // button pictures: each is the English art file.
