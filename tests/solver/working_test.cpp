@@ -93,12 +93,16 @@ TEST(Explanation, InEnglish) {
          "The hour hand moves half a degree a minute: at 12:00 it stands at 0°, the minute hand at 0°. "
          "They are 0° apart, and that is the smaller angle.",
          "No other time gives the same angle."},
-        {{10, 10}, "115°", nullptr, "The hands make the same angle at 1:50."},
+        {{10, 10},
+         "115°",
+         "The hour hand moves half a degree a minute: at 10:10 it stands at 305°, the minute hand at 60°. "
+         "They are 245° apart, more than half a turn, so the smaller angle is 360° − 245° = 115°.",
+         "The hands make the same angle at 1:50."},
     };
     for (const Case& c : cases) {
         const auto explanation = velmora::solver::explain(c.time, english);
         EXPECT_EQ(explanation.angle.str(), c.angle);
-        if (c.working) EXPECT_EQ(explanation.working.str(), c.working);
+        EXPECT_EQ(explanation.working.str(), c.working);
         EXPECT_EQ(explanation.also.str(), c.also);
         EXPECT_EQ(explanation.hour_hand, working(c.time).hour_hand);
         EXPECT_EQ(explanation.minute_hand, working(c.time).minute_hand);
