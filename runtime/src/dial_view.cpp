@@ -126,8 +126,9 @@ void DialView::paint_hands(QPainter& painter, const DialColours& colours, double
         painter.setPen(QPen(colours.ink, width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(), at(degrees, radius * length));
     };
-    hand(hour_hand_, hour_hand_length, 5);
+    // The hour hand lies over the minute hand, so that the shorter one stays whole where they cross.
     hand(minute_hand_, minute_hand_length, 3);
+    hand(hour_hand_, hour_hand_length, 5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.ink);
     painter.drawEllipse(QPointF(), 4, 4);

@@ -63,7 +63,6 @@ void ExplanationPopup::show_beside(const Explanation& explanation) {
     adjustSize();
     place();
     show();
-    raise();
 }
 
 // Below the control, centred on it; above it where the screen ends below.
