@@ -46,12 +46,12 @@ Text working_text(const Language& language, ClockTime time, const Working& worki
     text += ' ';
     if (working.reflex())
         //: The second sentence of the explanation, where the hands are more than 180 degrees apart.
-        //: %1 is how far apart they are, %2 the smaller angle, the answer's number.
+        //: %1 is how far apart they are, %2 a full turn (360), %3 the smaller angle, the answer's number.
         text += message(language,
                         QT_TRANSLATE_NOOP("Main",
                                           "They are %1° apart, more than half a turn, so the smaller angle "
-                                          "is 360° − %1° = %2°."),
-                        {apart, smaller});
+                                          "is %2° − %1° = %3°."),
+                        {apart, degrees(language, 360), smaller});
     else
         //: The second sentence of the explanation, where the hands are at most 180 degrees apart. %1
         //: is how far apart they are, which is the answer's number.
@@ -77,7 +77,7 @@ Text also_text(const Language& language, ClockTime time) {
 
 runtime::Explanation explain(ClockTime time, const Language& language) {
     const Working worked = working(time);
-    //: The smaller angle written in the shaded sector of the clock in the explanation. %1 is the
+    //: The smaller angle written beside the shaded sector of the clock in the explanation. %1 is the
     //: number as the language writes it.
     return {worked.hour_hand, worked.minute_hand,
             Text(message(language, QT_TRANSLATE_NOOP("Main", "%1°"), {degrees(language, worked.smaller)})),
