@@ -3,12 +3,19 @@
 # answer_screenshot.sh does, asks for the explanation with the help key (F1) and saves a picture of
 # the screen's part that holds the window and the explanation. Ends the program.
 #
-# Usage: in_desktop_session explanation_screenshot.sh PROGRAM FILE
+# Usage: in_desktop_session [--screen WxH] explanation_screenshot.sh PROGRAM FILE [LOCALE [SCALE]]
+# LOCALE, such as de_DE.UTF-8, is the desktop's language; SCALE its QT_SCALE_FACTOR.
 set -euo pipefail
 program=$1
 file=$2
+locale=${3:-}
+scale=${4:-1}
 
-"$program" &
+if [ -n "$locale" ]; then
+  LANG=$locale LC_ALL=$locale LANGUAGE=${locale%%_*} QT_SCALE_FACTOR=$scale "$program" &
+else
+  QT_SCALE_FACTOR=$scale "$program" &
+fi
 program_pid=$!
 trap 'kill "$program_pid" 2>/dev/null || true' EXIT
 
@@ -37,7 +44,7 @@ sleep 0.5 # let it paint
 # The part of the screen that holds both the window, with its frame, and the explanation.
 eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/W_/')"
 eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/P_/')"
-left=$(( W_X < P_X ? W_X : P_X )); top=$(( W_Y - 30 < P_Y ? W_Y - 30 : P_Y ))
+left=$(( W_X < P_X ? W_X : P_X )); top=$(( W_Y - 30 * scale < P_Y ? W_Y - 30 * scale : P_Y ))
 right=$(( W_X + W_WIDTH > P_X + P_WIDTH ? W_X + W_WIDTH : P_X + P_WIDTH ))
 bottom=$(( W_Y + W_HEIGHT > P_Y + P_HEIGHT ? W_Y + W_HEIGHT : P_Y + P_HEIGHT ))
 (( left < 0 )) && left=0; (( top < 0 )) && top=0
