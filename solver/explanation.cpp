@@ -38,26 +38,28 @@ Text working_text(const Language& language, ClockTime time, const Working& worki
     const std::string smaller = degrees(language, working.smaller);
     //: The first sentence of the explanation of an answer. %1 is the time, %2 and %3 are numbers of
     //: degrees measured clockwise from twelve, as the language writes numbers.
-    std::string text = message(language,
-                               QT_TRANSLATE_NOOP("Main",
-                                                 "The hour hand moves half a degree a minute: at %1 it stands "
-                                                 "at %2°, the minute hand at %3°."),
-                               {time_text(language, time), hour_hand, minute_hand});
-    text += ' ';
+    const std::string where = message(language,
+                                      QT_TRANSLATE_NOOP("Main",
+                                                        "The hour hand moves half a degree a minute: at %1 it stands "
+                                                        "at %2°, the minute hand at %3°."),
+                                      {time_text(language, time), hour_hand, minute_hand});
+    std::string follows;
     if (working.reflex())
         //: The second sentence of the explanation, where the hands are more than 180 degrees apart.
         //: %1 is how far apart they are, %2 a full turn (360), %3 the smaller angle, the answer's number.
-        text += message(language,
-                        QT_TRANSLATE_NOOP("Main",
-                                          "They are %1° apart, more than half a turn, so the smaller angle "
-                                          "is %2° − %1° = %3°."),
-                        {apart, degrees(language, 360), smaller});
+        follows = message(language,
+                          QT_TRANSLATE_NOOP("Main",
+                                            "They are %1° apart, more than half a turn, so the smaller angle "
+                                            "is %2° − %1° = %3°."),
+                          {apart, degrees(language, 360), smaller});
     else
         //: The second sentence of the explanation, where the hands are at most 180 degrees apart. %1
         //: is how far apart they are, which is the answer's number.
-        text +=
+        follows =
             message(language, QT_TRANSLATE_NOOP("Main", "They are %1° apart, and that is the smaller angle."), {apart});
-    return Text(text);
+    //: The explanation's two sentences (%1, %2) one after the other; a language that writes no
+    //: space between sentences leaves it out.
+    return Text(message(language, QT_TRANSLATE_NOOP("Main", "%1 %2"), {where, follows}));
 }
 
 Text also_text(const Language& language, ClockTime time) {

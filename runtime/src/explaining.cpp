@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QShortcut>
@@ -20,7 +21,7 @@ constexpr QLatin1StringView explaining_name("velmora_explaining");
 // explanation once worked out, and the explanation's window once made.
 class Explaining : public QObject {
 public:
-    Explaining(QLabel& label, bool right_to_left) : QObject(&label), label_(label), right_to_left_(right_to_left) {
+    Explaining(QLabel& label, const Language& language) : QObject(&label), label_(label), language_(language) {
         setObjectName(explaining_name);
         label.installEventFilter(this);
     }
@@ -47,7 +48,7 @@ public:
     void show(bool asked_by_key) {
         const Explanation* explanation = worked();
         if (!explanation) return;
-        if (!popup_) popup_ = new ExplanationPopup(label_, right_to_left_);
+        if (!popup_) popup_ = new ExplanationPopup(label_, language_);
         popup_->show_beside(*explanation);
         if (asked_by_key) tell(label_, QString::fromStdString(explanation->working.str()));
     }
@@ -64,7 +65,7 @@ protected:
 
 private:
     QLabel& label_;
-    bool right_to_left_;
+    const Language& language_;
     Explainer explainer_;
     std::optional<Explanation> worked_;
     QPointer<ExplanationPopup> popup_;
@@ -79,7 +80,7 @@ Explaining* explaining_of(const QLabel& label) {
 QKeySequence explain_key() { return QKeySequence(QKeySequence::HelpContents); }
 
 void make_explaining(QLabel& label, QWidget& window, const Language& language) {
-    auto* explaining = new Explaining(label, language.right_to_left());
+    auto* explaining = new Explaining(label, language);
     auto* shortcut = new QShortcut(explain_key(), &window);
     shortcut->setAutoRepeat(false);
     QObject::connect(shortcut, &QShortcut::activated, explaining, [explaining] { explaining->show(true); });

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "dial_view.h"
+#include "explaining.h"
+#include "runtime/translatable.h"
 
 namespace velmora::runtime {
 
@@ -27,21 +29,13 @@ QLabel* text_label(QWidget* parent, const char* name) {
 
 }  // namespace
 
-ExplanationPopup::ExplanationPopup(QWidget& anchor, bool right_to_left)
+ExplanationPopup::ExplanationPopup(QWidget& anchor, const Language& language)
     : QFrame(anchor.window(), Qt::ToolTip | Qt::BypassGraphicsProxyWidget), anchor_(anchor) {
     setObjectName(QStringLiteral("explanation"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    // The desktop's tooltip colours, held to the guidelines' contrast for text.
-    const DialColours colours = DialColours::from(QApplication::palette());
-    QPalette shown = palette();
-    shown.setColor(QPalette::Window, colours.face);
-    shown.setColor(QPalette::WindowText, colours.ink);
-    shown.setColor(QPalette::ToolTipBase, colours.face);
-    shown.setColor(QPalette::ToolTipText, colours.ink);
-    setPalette(shown);
     setAutoFillBackground(true);
-    if (right_to_left) setLayoutDirection(Qt::RightToLeft);
+    if (language.right_to_left()) setLayoutDirection(Qt::RightToLeft);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
@@ -52,11 +46,23 @@ ExplanationPopup::ExplanationPopup(QWidget& anchor, bool right_to_left)
     layout->addWidget(working_);
     also_ = text_label(this, "also");
     layout->addWidget(also_);
+    key_ = text_label(this, "key");
+    //: The last line of an answer's explanation: the key (%1, F1) that shows it wherever the focus is.
+    key_->setText(QString::fromStdString(language.translated("Runtime", QT_TRANSLATE_NOOP("Runtime", "Key: %1")))
+                      .arg(explain_key().toString(QKeySequence::NativeText)));
+    layout->addWidget(key_);
 }
 
 ExplanationPopup::~ExplanationPopup() { qApp->removeEventFilter(this); }
 
 void ExplanationPopup::show_beside(const Explanation& explanation) {
+    // The desktop's tooltip colours as they are now, held to the guidelines' contrast for text.
+    const DialColours colours = DialColours::from(QApplication::palette());
+    QPalette shown = QApplication::palette();
+    for (const QPalette::ColorRole face : {QPalette::Window, QPalette::ToolTipBase}) shown.setColor(face, colours.face);
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::ToolTipText})
+        shown.setColor(ink, colours.ink);
+    setPalette(shown);
     dial_->set_hands(explanation.hour_hand, explanation.minute_hand, QString::fromStdString(explanation.angle.str()));
     working_->setText(QString::fromStdString(explanation.working.str()));
     also_->setText(QString::fromStdString(explanation.also.str()));
@@ -78,7 +84,8 @@ void ExplanationPopup::place() {
 }
 
 bool ExplanationPopup::holds(const QPoint& global) const {
-    return frameGeometry().contains(global) || QRect(anchor_.mapToGlobal(QPoint(0, 0)), anchor_.size()).contains(global);
+    return frameGeometry().contains(global) ||
+           QRect(anchor_.mapToGlobal(QPoint(0, 0)), anchor_.size()).contains(global);
 }
 
 bool ExplanationPopup::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "runtime/explanation.h"
+#include "runtime/language.h"
 
 class QLabel;
 
@@ -11,11 +12,11 @@ namespace velmora::runtime {
 class DialView;
 
 // An explanation shown beside the control it explains, as a rich tooltip is: the dial above, the
-// working and what follows from it below. It takes neither the focus nor the keyboard; Escape, a
+// working, what follows from it and the key that shows it below. It takes neither the focus nor the keyboard; Escape, a
 // click elsewhere or the pointer moving away from both the control and the explanation close it.
 class ExplanationPopup : public QFrame {
 public:
-    ExplanationPopup(QWidget& anchor, bool right_to_left);
+    ExplanationPopup(QWidget& anchor, const Language& language);
     ~ExplanationPopup() override;
     ExplanationPopup(const ExplanationPopup&) = delete;
     ExplanationPopup& operator=(const ExplanationPopup&) = delete;
@@ -35,6 +36,7 @@ private:
     DialView* dial_;
     QLabel* working_;
     QLabel* also_;
+    QLabel* key_;
 };
 
 }  // namespace velmora::runtime

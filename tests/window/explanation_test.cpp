@@ -97,6 +97,70 @@ TEST_F(Explanation, ExplainsTheTimeCalculatedNotTheTimeNowChosen) {
     EXPECT_TRUE(shown_text("working").contains(QString::fromUtf8("at 3:00 it stands at 90°")));
 }
 
+double luminance(QRgb pixel) { return velmora::contrast::relative_luminance(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
+
+double contrast_between(QRgb one, QRgb other) { return velmora::contrast::ratio(luminance(one), luminance(other)); }
+
+// The strongest contrast any pixel of the image makes with the one in its corner, what it stands on:
+// the core of a text's strokes.
+double strongest_contrast(const QImage& image) {
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrast_between(image.pixel(x, y), image.pixel(0, 0)));
+    return strongest;
+}
+
+QImage drawn(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_RGB32);
+    widget->render(&image);
+    return image;
+}
+
+QPalette tooltip_palette(QColor base, QColor text, QColor highlight) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    return palette;
+}
+
+// Whatever tooltip colours the desktop's theme gives, the dial's ink and the text stand at least
+// 4.5 to 1 against the face, and the sector at least 3 to 1, read from the pixels drawn.
+TEST_F(Explanation, HoldsItsContrastInLightDarkAndHighContrastThemes) {
+    const struct {
+        const char* theme;
+        QPalette palette;
+    } themes[] = {
+        {"light", tooltip_palette(QColor(0xff, 0xff, 0xdc), Qt::black, QColor(0x30, 0x8c, 0xc6))},
+        {"dark", tooltip_palette(QColor(0x2b, 0x2b, 0x2b), QColor(0xe0, 0xe0, 0xe0), QColor(0x2a, 0x82, 0xda))},
+        {"high contrast", tooltip_palette(Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff))},
+        {"dark, with a highlight close to the face",
+         tooltip_palette(QColor(0x2b, 0x2b, 0x2b), QColor(0x90, 0x90, 0x90), QColor(0x3a, 0x3a, 0x3a))},
+    };
+    const QPalette before = QApplication::palette();
+    choose(list("CHour"), 8);
+    choose(list("CMinutes"), 15);
+    click("Command1");
+    for (const auto& [theme, palette] : themes) {
+        SCOPED_TRACE(theme);
+        QApplication::setPalette(palette);
+        QTest::keyClick(list("CHour"), Qt::Key_F1);
+        ASSERT_TRUE(explanation_shown());
+        const QImage dial = drawn(explanation_made()->findChild<QWidget*>(QStringLiteral("dial")));
+        const QRgb face = dial.pixel(2, 2);
+        const QRgb ink = dial.pixel(dial.rect().center());
+        const QRgb sector = dial.pixel(dial.rect().center() - QPoint(0, 20));  // straight up, within the sector at 9:15
+        EXPECT_EQ(face, palette.color(QPalette::ToolTipBase).rgb()) << "the face keeps the theme's colour";
+        EXPECT_GE(contrast_between(ink, face), 4.5);
+        EXPECT_GE(contrast_between(sector, face), 3.0);
+        for (const char* text : {"working", "also", "key"})
+            EXPECT_GE(strongest_contrast(drawn(explanation_made()->findChild<QLabel*>(text))), 4.5) << text;
+        QTest::keyClick(list("CHour"), Qt::Key_Escape);
+    }
+    QApplication::setPalette(before);
+}
+
 double between(double a, double b) {
     const double d = std::fmod(std::abs(a - b), 360.0);
     return std::min(d, 360 - d);

@@ -90,6 +90,11 @@
         <extracomment>The second sentence of the explanation, where the hands are more than 180 degrees apart. %1 is how far apart they are, %2 a full turn (360), %3 the smaller angle, the answer&apos;s number.</extracomment>
         <translation>Між ними %1°, більше ніж пів оберту, тож менший кут дорівнює %2° − %1° = %3°.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The explanation&apos;s two sentences (%1, %2) one after the other; a language that writes no space between sentences leaves it out.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -252,6 +257,11 @@
         <source>cannot start: its memory ran out (see ulimit -v).</source>
         <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
         <translation>не вдається запуститися: закінчилася пам’ять (див. ulimit -v).</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <extracomment>The last line of an answer&apos;s explanation: the key (%1, F1) that shows it wherever the focus is.</extracomment>
+        <translation>Клавіша: %1</translation>
     </message>
 </context>
 </TS>
