@@ -77,7 +77,7 @@ Explaining* explaining_of(const QLabel& label) {
 
 }  // namespace
 
-QKeySequence explain_key() { return QKeySequence(QKeySequence::HelpContents); }
+QKeySequence explain_key() { return {QKeySequence::HelpContents}; }
 
 void make_explaining(QLabel& label, QWidget& window, const Language& language) {
     auto* explaining = new Explaining(label, language);

@@ -97,8 +97,6 @@ bool ExplanationPopup::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::MouseButtonPress:
-            if (!holds(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())) hide();
-            break;
         case QEvent::MouseMove:
             if (!holds(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())) hide();
             break;

@@ -243,7 +243,8 @@ TEST_F(Explanation, TheDialAtEveryTimeShowsTheHandsAndTheSmallerAngle) {
     const QRgb ink = quarter_past_nine.image.pixel(quarter_past_nine.centre.toPoint());
     const Dial noon = open_at(12, 0);
     double radius = 0;
-    for (double r = 1; r < noon.image.width() / 2.0; r += 0.5) {
+    for (int half_pixels = 2; half_pixels < noon.image.width(); ++half_pixels) {
+        const double r = half_pixels / 2.0;
         const QPointF at = noon.centre + QPointF(r * std::sin(1.8), -r * std::cos(1.8));
         if (noon.image.pixel(at.toPoint()) == ink) radius = r;
     }
@@ -287,9 +288,10 @@ TEST_F(Explanation, TheDialAtEveryTimeShowsTheHandsAndTheSmallerAngle) {
             // The angle is written across from the sector's middle, beyond the rim, and says the answer.
             const double middle = clockwise <= 180 ? hour_hand + clockwise / 2 : minute_hand + (360 - clockwise) / 2;
             bool written = false;
-            for (double ray = middle - 4; ray <= middle + 4 && !written; ray += 1)
+            for (int off = -4; off <= 4 && !written; ++off)
+                // NOLINTNEXTLINE(bugprone-float-loop-counter): whole steps out from a measured radius
                 for (double r = radius + 6; r < dial.image.width() / 2.0 && !written; r += 1) {
-                    const double radians = ray * std::numbers::pi / 180;
+                    const double radians = (middle + off) * std::numbers::pi / 180;
                     const QPoint at = (dial.centre + QPointF(r * std::sin(radians), -r * std::cos(radians))).toPoint();
                     written = dial.image.rect().contains(at) && dial.image.pixel(at) != face;
                 }
