@@ -30,7 +30,10 @@ QLabel* text_label(QWidget* parent, const char* name) {
 }  // namespace
 
 ExplanationPopup::ExplanationPopup(QWidget& anchor, const Language& language)
-    : QFrame(anchor.window(), Qt::ToolTip | Qt::BypassGraphicsProxyWidget), anchor_(anchor) {
+    // A window of the control's own, so that it goes when the control goes and never outlives it;
+    // in the desktop's own font, not the control's.
+    : QFrame(&anchor, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), anchor_(anchor) {
+    setFont(QApplication::font());
     setObjectName(QStringLiteral("explanation"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QTest>
 #include <algorithm>
@@ -75,6 +76,18 @@ TEST_F(Explanation, EachWayInOpensItAndEachWayOutClosesIt) {
         }
     EXPECT_FALSE(explanation_shown()) << "a click elsewhere left it open";
     EXPECT_TRUE(errors.empty());
+}
+
+// The window closed while the explanation shows takes it along, leaving nothing that points into
+// the window gone.
+TEST_F(Explanation, GoesWithTheWindow) {
+    click("Command1");
+    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    ASSERT_TRUE(explanation_shown());
+    form.reset();
+    EXPECT_EQ(explanation_made(), nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(qApp, &escape);  // watched for no longer
 }
 
 // It explains the answer on show, not what the lists hold since, and the answer's description for
