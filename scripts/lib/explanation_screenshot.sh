@@ -44,7 +44,7 @@ sleep 0.5 # let it paint
 # The part of the screen that holds both the window, with its frame, and the explanation.
 eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/W_/')"
 eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/P_/')"
-left=$(( W_X < P_X ? W_X : P_X )); top=$(( W_Y - 30 * scale < P_Y ? W_Y - 30 * scale : P_Y ))
+left=$(( W_X < P_X ? W_X : P_X )); top=$(( W_Y - 60 < P_Y ? W_Y - 60 : P_Y ))
 right=$(( W_X + W_WIDTH > P_X + P_WIDTH ? W_X + W_WIDTH : P_X + P_WIDTH ))
 bottom=$(( W_Y + W_HEIGHT > P_Y + P_HEIGHT ? W_Y + W_HEIGHT : P_Y + P_HEIGHT ))
 (( left < 0 )) && left=0; (( top < 0 )) && top=0
