@@ -6,6 +6,7 @@
 
 #include "runtime/test_seam.h"
 #include "src/caption_accessible.h"
+#include "src/explaining.h"
 #include "src/picture_view.h"
 
 namespace velmora::runtime {
@@ -29,6 +30,17 @@ Result<void> Label::set_caption(const Text& caption) {
     auto* label = static_cast<QLabel*>(widget());
     const QString previous = label->text();
     label->setText(QString::fromStdString(caption.str()));
+    announce_caption(*label, previous);
+    set_explainer(*label, {});
+    return {};
+}
+
+Result<void> Label::set_caption(const Text& caption, Explainer explanation) {
+    if (auto injected = injected_failure(Operation::set_caption)) return *injected;
+    auto* label = static_cast<QLabel*>(widget());
+    const QString previous = label->text();
+    label->setText(QString::fromStdString(caption.str()));
+    set_explainer(*label, std::move(explanation));
     announce_caption(*label, previous);
     return {};
 }

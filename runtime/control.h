@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/explanation.h"
 #include "runtime/picture.h"
 #include "runtime/ref.h"
 #include "runtime/result.h"
@@ -43,6 +44,8 @@ public:
     Label(std::string_view name, QWidget* widget);
 
     Result<void> set_caption(const Text& caption);
+    // The caption with its explanation, for a label that explains its caption when asked.
+    Result<void> set_caption(const Text& caption, Explainer explanation);
 };
 
 // A drop-down list from which the user can only pick one of its items.

@@ -17,6 +17,7 @@
 #include "src/accessible_factory.h"
 #include "src/caption_accessible.h"
 #include "src/end_intercepted.h"
+#include "src/explaining.h"
 #include "src/form_window.h"
 #include "src/picture_decoder.h"
 #include "src/picture_view.h"
@@ -144,6 +145,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
             case ControlKind::label:
                 widget = make_label(control, window, wording);
                 if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window, language);
+                if (control.explains) make_explaining(*static_cast<QLabel*>(widget), *window, language);
                 made = std::make_shared<Label>(control.name, widget);
                 break;
             case ControlKind::drop_down_list:

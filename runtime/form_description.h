@@ -66,6 +66,10 @@ struct ControlDescription {
     // A label whose every caption screen readers speak as it is written, wherever the focus is,
     // such as the result of the calculation: the same caption written again is spoken again.
     bool announces = false;
+    // A label that explains its caption when asked, with the explanation its handler wrote with
+    // the caption: the pointer resting on it, a click on it, or the help key (F1) anywhere in the
+    // window show it beside the label, and screen readers read it as the label's description.
+    bool explains = false;
 };
 
 enum class Border { fixed_single };  // a title bar, and a client area of fixed size

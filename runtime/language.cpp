@@ -4,7 +4,9 @@
 
 #include <QLocale>
 #include <QMessageLogger>
+#include <QRegularExpression>
 #include <QString>
+#include <QTime>
 #include <QTranslator>
 #include <algorithm>
 #include <cerrno>
@@ -185,7 +187,6 @@ std::string Language::counted(std::string_view context, std::string_view english
     const double value = number.value();
     const double whole = std::trunc(value);
     QString form = qstring(english);
-    QString written = qstring(to_text(number).str());
     if (translator_) {
         const int count = std::abs(whole) < std::numeric_limits<int>::max() ? static_cast<int>(whole) : 0;
         const std::string key(english);
@@ -195,8 +196,8 @@ std::string Language::counted(std::string_view context, std::string_view english
         if (found.isEmpty()) found = translator_->translate(where.c_str(), key.c_str(), nullptr, count);
         if (found.isEmpty()) report_untranslated(name_, context, english);
         if (!found.isEmpty()) form = found;
-        written = numbers_->locale.toString(value, 'f', QLocale::FloatingPointShortest);
     }
+    const QString written = qstring(this->number(number));
     form.replace(QLatin1String("%Ln"), written);
     form.replace(QLatin1String("%n"), written);
     return form.toStdString();
@@ -205,6 +206,21 @@ std::string Language::counted(std::string_view context, std::string_view english
 std::string Language::whole_number(int number) const {
     if (!translator_) return std::to_string(number);
     return numbers_->locale.toString(number).toStdString();
+}
+
+std::string Language::number(const Number& number) const {
+    if (!translator_) return to_text(number).str();
+    return numbers_->locale.toString(number.value(), 'f', QLocale::FloatingPointShortest).toStdString();
+}
+
+std::string Language::time_of_day(int hour, int minute) const {
+    if (!translator_) return std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
+    // The locale's short time without its part of the day, since a clock face has none: the hour
+    // then counts as on a 24-hour clock, where the face's 1 to 12 stand as they are.
+    QString format = numbers_->locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*[aA][pP]?\\s*")));
+    format.replace(QLatin1Char('h'), QLatin1Char('H'));
+    return numbers_->locale.toString(QTime(hour, minute), format.trimmed()).toStdString();
 }
 
 }  // namespace velmora::runtime

@@ -56,6 +56,13 @@ public:
     // A whole number as the language writes it ("10", or "١٠" in Arabic as Egypt writes it).
     std::string whole_number(int number) const;
 
+    // A number as the language writes it, as in counted() but without a unit: "172.5", "172,5".
+    std::string number(const Number& number) const;
+
+    // A time on a clock face as the language writes a time of day, without a part of the day:
+    // "9:15", "09:15" in German, "٩:١٥" in Arabic as Egypt writes it. The hour is from 1 to 12.
+    std::string time_of_day(int hour, int minute) const;
+
     // Where the translation has it: Qt's own texts (the names of keys) go through it as well.
     QTranslator* translator() const noexcept { return translator_.get(); }
 

@@ -6,6 +6,7 @@
 #include "runtime/form.h"
 #include "runtime/run_time_error.h"
 #include "runtime/start.h"
+#include "solver/explanation.h"
 #include "solver/hand_angle.h"
 
 namespace velmora::solver {
@@ -29,7 +30,8 @@ void main_load(Form& main, const EventArgs&) {
 }
 
 // Reads both lists, works out the angle and writes the answer once, at the end, so that a failure
-// on the way never leaves a partial answer.
+// on the way never leaves a partial answer. The answer explains the time it was calculated for,
+// worked out only when the user asks, however the lists change meanwhile.
 void command1_click(Form& main, const EventArgs&) {
     const auto hours = main.drop_down_list("CHour");
     const std::int16_t hour_position = check(hours->list_index());
@@ -39,7 +41,8 @@ void command1_click(Form& main, const EventArgs&) {
     const runtime::Text answer_caption = answer_text(hand_angle(hour_position, minute_position), main.language());
 
     const auto answer = main.label("Answer");
-    check(answer->set_caption(answer_caption));
+    const ClockTime time = time_at(hour_position, minute_position);
+    check(answer->set_caption(answer_caption, [time, &language = main.language()] { return explain(time, language); }));
 }
 
 // A picture button shows the picture of one of its hidden stores: the very picture object, shared.

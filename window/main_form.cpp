@@ -56,7 +56,7 @@ constexpr std::array<ControlDescription, 12> controls{{
      .font = &label_font, .alignment = Alignment::centre, .transparent = true, .tab_index = 2,
      .copied_by_copy_key = true,
      //: What a screen reader calls the label that shows the result.
-     .accessible_name = QT_TRANSLATE_NOOP("Main", "Answer"), .announces = true},
+     .accessible_name = QT_TRANSLATE_NOOP("Main", "Answer"), .announces = true, .explains = true},
     {.name = "Label3", .kind = ControlKind::label, .left = 120, .top = 240, .width = 6615, .height = 615,
      //: The title drawn on the window: the program's name, which stays as it is.
      .caption = QT_TRANSLATE_NOOP("Main", "Velmora"), .font = &title_font, .alignment = Alignment::centre,

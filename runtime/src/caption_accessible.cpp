@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include "explaining.h"
 
 namespace velmora::runtime {
 
@@ -84,6 +85,7 @@ QAccessibleInterface* CaptionAccessible::notice() const { return QAccessible::ac
 
 QString CaptionAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return shown_text();
+    if (t == QAccessible::Description && explains(label())) return explained_working(label());
     return QAccessibleWidget::text(t);
 }
 

@@ -234,6 +234,19 @@ TEST_F(HeardByOrca, EveryCalculateIsHeardOnceHoweverItIsPressed) {
     for (const std::string& utterance : heard()) EXPECT_EQ(utterance.find("push button"), std::string::npos);
 }
 
+// The help key makes Orca say the working of the answer on screen, as the explanation shows it
+// (Orca leaves out the last full stop).
+TEST_F(HeardByOrca, TheHelpKeyIsHeardAsTheWorking) {
+    ASSERT_TRUE(says({"Hours combo box", "10"}, 0));
+    ASSERT_TRUE(says_after({XK_Return}, {"115 Degrees"}));
+    const std::size_t since = heard().size();
+    x().tap_key(XK_F1);
+    EXPECT_TRUE(
+        says_once("The hour hand moves half a degree a minute: at 10:10 it stands at 305°, the minute hand at "
+                  "60°. They are 245° apart, more than half a turn, so the smaller angle is 360° − 245° = 115°",
+                  since));
+}
+
 // The window in a language as Orca says it; Orca itself speaks English.
 struct Spoken {
     const char* locale;  // the program's, as LANG takes it before ".UTF-8"

@@ -58,6 +58,41 @@
         <extracomment>What a screen reader says once as the window opens, after its title: the keys that calculate and end, named as the keyboard shows them.</extracomment>
         <translation>Enter berekent, Ctrl+Q sluit af</translation>
     </message>
+    <message>
+        <source>The hour hand moves half a degree a minute: at %1 it stands at %2°, the minute hand at %3°.</source>
+        <extracomment>The first sentence of the explanation of an answer. %1 is the time, %2 and %3 are numbers of degrees measured clockwise from twelve, as the language writes numbers.</extracomment>
+        <translation>De uurwijzer schuift elke minuut een halve graad op: om %1 staat hij op %2°, de minutenwijzer op %3°.</translation>
+    </message>
+    <message>
+        <source>They are %1° apart, and that is the smaller angle.</source>
+        <extracomment>The second sentence of the explanation, where the hands are at most 180 degrees apart. %1 is how far apart they are, which is the answer&apos;s number.</extracomment>
+        <translation>Ze staan %1° uit elkaar, en dat is de kleinste hoek.</translation>
+    </message>
+    <message>
+        <source>No other time gives the same angle.</source>
+        <extracomment>Below the explanation of an answer, where no other time gives the same angle.</extracomment>
+        <translation>Geen ander tijdstip geeft dezelfde hoek.</translation>
+    </message>
+    <message>
+        <source>The hands make the same angle at %1.</source>
+        <extracomment>Below the explanation of an answer: the other time that gives the same angle (%1, as the language writes times).</extracomment>
+        <translation>De wijzers maken dezelfde hoek om %1.</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <extracomment>The smaller angle written beside the shaded sector of the clock in the explanation. %1 is the number as the language writes it.</extracomment>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>They are %1° apart, more than half a turn, so the smaller angle is %2° − %1° = %3°.</source>
+        <extracomment>The second sentence of the explanation, where the hands are more than 180 degrees apart. %1 is how far apart they are, %2 a full turn (360), %3 the smaller angle, the answer&apos;s number.</extracomment>
+        <translation>Ze staan %1° uit elkaar, meer dan een halve slag, dus de kleinste hoek is %2° − %1° = %3°.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The explanation&apos;s two sentences (%1, %2) one after the other; a language that writes no space between sentences leaves it out.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -218,6 +253,11 @@
         <source>cannot start: its memory ran out (see ulimit -v).</source>
         <extracomment>The one line the program writes when its memory runs out while it starts.</extracomment>
         <translation>kan niet starten: het geheugen is op (zie ulimit -v).</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <extracomment>The last line of an answer&apos;s explanation: the key (%1, F1) that shows it wherever the focus is.</extracomment>
+        <translation>Toets: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,105 @@
+// The time from asking for the answer's explanation to the explanation drawn: the pointer resting
+// on the answer, the explanation worked out, laid out beside it and painted, dial and words. The
+// first request, which also makes the explanation's window, is timed apart from the later ones.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <memory>
+
+#include "app/program.h"
+#include "runtime/error_reporter.h"
+#include "runtime/form.h"
+#include "runtime/start.h"
+
+namespace {
+
+using velmora::runtime::Event;
+using velmora::runtime::Form;
+
+Form* main_window = nullptr;
+int run_time_errors = 0;
+
+QLabel* answer() { return main_window->window()->findChild<QLabel*>("Answer"); }
+
+QWidget* explanation() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("explanation")) return widget;
+    return nullptr;
+}
+
+void calculate(int hour_position, int minute_position) {
+    main_window->window()->findChild<QComboBox*>("CHour")->setCurrentIndex(hour_position);
+    main_window->window()->findChild<QComboBox*>("CMinutes")->setCurrentIndex(minute_position);
+    main_window->deliver("Command1", Event::click);
+}
+
+// The pointer rests on the answer, and the explanation is painted before the request returns.
+void ask_and_draw() {
+    QLabel* label = answer();
+    QHelpEvent resting(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &resting);
+    explanation()->repaint();
+}
+
+void close_it() {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(main_window->window(), &escape);
+}
+
+// Stops a benchmark whose request no longer shows what it should.
+void check_shown(benchmark::State& state, const char* time) {
+    const QWidget* shown = explanation();
+    const auto* working = shown ? shown->findChild<QLabel*>("working") : nullptr;
+    if (run_time_errors == 0 && working && shown->isVisible() && working->text().contains(QLatin1String(time))) return;
+    state.SkipWithError((std::string("the explanation of ") + time + " did not show").c_str());
+}
+
+void first_request_to_explanation_drawn(benchmark::State& state) {
+    calculate(8, 15);
+    for (auto _ : state) ask_and_draw();
+    check_shown(state, "9:15");
+    close_it();
+}
+BENCHMARK(first_request_to_explanation_drawn)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+
+// Each request after a new calculation, so that each explanation is worked out afresh.
+void request_to_explanation_drawn(benchmark::State& state) {
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        close_it();
+        calculate(next / 60 % 12, next % 60);
+        ++next;
+        state.ResumeTiming();
+        ask_and_draw();
+    }
+    close_it();
+    calculate(2, 45);
+    ask_and_draw();
+    check_shown(state, "3:45");
+    close_it();
+}
+BENCHMARK(request_to_explanation_drawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    QApplication application(argc, argv);
+    velmora::runtime::set_error_reporter([](const velmora::runtime::RunTimeError&) { ++run_time_errors; });
+    const std::unique_ptr<Form> form = velmora::runtime::open(velmora::app::program());
+    main_window = form.get();
+    QApplication::processEvents();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

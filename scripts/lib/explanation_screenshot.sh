@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts a program on the display in DISPLAY, calculates a quarter past nine from the keyboard as
+# answer_screenshot.sh does, asks for the explanation with the help key (F1) and saves a picture of
+# the screen's part that holds the window and the explanation. Ends the program.
+#
+# Usage: in_desktop_session [--screen WxH] explanation_screenshot.sh PROGRAM FILE [LOCALE [SCALE]]
+# LOCALE, such as de_DE.UTF-8, is the desktop's language; SCALE its QT_SCALE_FACTOR.
+set -euo pipefail
+program=$1
+file=$2
+locale=${3:-}
+scale=${4:-1}
+
+if [ -n "$locale" ]; then
+  LANG=$locale LC_ALL=$locale LANGUAGE=${locale%%_*} QT_SCALE_FACTOR=$scale "$program" &
+else
+  QT_SCALE_FACTOR=$scale "$program" &
+fi
+program_pid=$!
+trap 'kill "$program_pid" 2>/dev/null || true' EXIT
+
+poll() {
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    "$@" && return 0
+    kill -0 "$program_pid" 2>/dev/null || { echo "The program ended early." >&2; exit 1; }
+    sleep 0.1
+  done
+  return 1
+}
+
+window=
+window_up() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+poll window_up || { echo "The window did not appear." >&2; exit 1; }
+sleep 1 # let the first frame paint and the window manager settle the frame
+
+xdotool key --window "$window" Up Tab Down Down Down Down Down Return
+sleep 0.5
+xdotool key --window "$window" F1
+popup=
+popup_up() { popup=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -n 1) && [ -n "$popup" ]; }
+poll popup_up || { echo "No explanation showed." >&2; exit 1; }
+sleep 0.5 # let it paint
+# The part of the screen that holds both the window, with its frame, and the explanation.
+eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/W_/')"
+eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/P_/')"
+left=$(( W_X < P_X ? W_X : P_X )); top=$(( W_Y - 60 < P_Y ? W_Y - 60 : P_Y ))
+right=$(( W_X + W_WIDTH > P_X + P_WIDTH ? W_X + W_WIDTH : P_X + P_WIDTH ))
+bottom=$(( W_Y + W_HEIGHT > P_Y + P_HEIGHT ? W_Y + W_HEIGHT : P_Y + P_HEIGHT ))
+(( left < 0 )) && left=0; (( top < 0 )) && top=0
+import -window root -crop "$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$top" +repage "$file"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/explanation.h"
+#include "runtime/language.h"
+#include "solver/working.h"
+
+namespace velmora::solver {
+
+// Why the answer for a time is what it is, in the form's language: the hands drawn at the time,
+// the working in words and the other times with the same angle.
+runtime::Explanation explain(ClockTime time, const runtime::Language& language);
+
+}  // namespace velmora::solver

@@ -1,0 +1,112 @@
+#include "solver/working.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "solver/explanation.h"
+#include "solver/hand_angle.h"
+
+namespace {
+
+using velmora::solver::ClockTime;
+using velmora::solver::working;
+
+struct WorkedTime {
+    ClockTime time;
+    double hour_hand, minute_hand, apart, smaller;
+};
+
+// Read off a clock face: the hour hand 30 degrees an hour and half a degree a minute past twelve,
+// the minute hand 6 degrees a minute.
+constexpr WorkedTime worked_times[] = {
+    {{9, 15}, 277.5, 90, 187.5, 172.5},  {{10, 10}, 305, 60, 245, 115},    {{12, 0}, 0, 0, 0, 0},
+    {{12, 30}, 15, 180, 165, 165},       {{6, 0}, 180, 0, 180, 180},       {{3, 0}, 90, 0, 90, 90},
+    {{3, 49}, 114.5, 294, 179.5, 179.5}, {{11, 59}, 359.5, 354, 5.5, 5.5}, {{1, 5}, 32.5, 30, 2.5, 2.5},
+};
+
+TEST(Working, WhereTheHandsStandAndHowFarApart) {
+    for (const WorkedTime& worked : worked_times) {
+        const auto w = working(worked.time);
+        EXPECT_EQ(w.hour_hand, worked.hour_hand) << worked.time.hour << ":" << worked.time.minute;
+        EXPECT_EQ(w.minute_hand, worked.minute_hand) << worked.time.hour << ":" << worked.time.minute;
+        EXPECT_EQ(w.apart, worked.apart) << worked.time.hour << ":" << worked.time.minute;
+        EXPECT_EQ(w.smaller, worked.smaller) << worked.time.hour << ":" << worked.time.minute;
+        EXPECT_EQ(w.reflex(), worked.apart > 180) << worked.time.hour << ":" << worked.time.minute;
+    }
+}
+
+// Twice the smaller angle, in whole half degrees: the minute hand at 12 m, the hour hand at
+// 60 (h mod 12) + m, the shorter way round.
+int half_degrees_between_hands(int hour, int minute) {
+    const int apart = std::abs(12 * minute - (60 * (hour % 12) + minute));
+    return std::min(apart, 720 - apart);
+}
+
+// The explanation always tells the angle the answer shows, and names exactly the other times that
+// a search of all 720 finds with it.
+TEST(Working, MatchesTheAnswerAndFindsEveryTimeWithTheSameAngle) {
+    for (int hour = 1; hour <= 12; ++hour)
+        for (int minute = 0; minute < 60; ++minute) {
+            const ClockTime time =
+                velmora::solver::time_at(static_cast<std::int16_t>(hour - 1), static_cast<std::int16_t>(minute));
+            ASSERT_EQ(time, (ClockTime{hour, minute}));
+            ASSERT_EQ(working(time).smaller, velmora::solver::hand_angle(static_cast<std::int16_t>(hour - 1),
+                                                                         static_cast<std::int16_t>(minute))
+                                                 .value());
+            ASSERT_EQ(working(time).smaller * 2, half_degrees_between_hands(hour, minute));
+
+            std::vector<ClockTime> expected;
+            for (int h = 1; h <= 12; ++h)
+                for (int m = 0; m < 60; ++m)
+                    if ((h != hour || m != minute) &&
+                        half_degrees_between_hands(h, m) == half_degrees_between_hands(hour, minute))
+                        expected.push_back({h, m});
+            ASSERT_EQ(velmora::solver::times_with_same_angle(time), expected) << hour << ":" << minute;
+        }
+}
+
+const velmora::runtime::Language& english = velmora::runtime::Language::english();
+
+// The working in English, with the second sentence for hands less and more than half a turn apart.
+TEST(Explanation, InEnglish) {
+    struct Case {
+        ClockTime time;
+        const char* angle;
+        const char* working;
+        const char* also;
+    };
+    const Case cases[] = {
+        {{9, 15},
+         "172.5°",
+         "The hour hand moves half a degree a minute: at 9:15 it stands at 277.5°, the minute hand at 90°. "
+         "They are 187.5° apart, more than half a turn, so the smaller angle is 360° − 187.5° = 172.5°.",
+         "The hands make the same angle at 2:45."},
+        {{3, 0},
+         "90°",
+         "The hour hand moves half a degree a minute: at 3:00 it stands at 90°, the minute hand at 0°. "
+         "They are 90° apart, and that is the smaller angle.",
+         "The hands make the same angle at 9:00."},
+        {{12, 0},
+         "0°",
+         "The hour hand moves half a degree a minute: at 12:00 it stands at 0°, the minute hand at 0°. "
+         "They are 0° apart, and that is the smaller angle.",
+         "No other time gives the same angle."},
+        {{10, 10},
+         "115°",
+         "The hour hand moves half a degree a minute: at 10:10 it stands at 305°, the minute hand at 60°. "
+         "They are 245° apart, more than half a turn, so the smaller angle is 360° − 245° = 115°.",
+         "The hands make the same angle at 1:50."},
+    };
+    for (const Case& c : cases) {
+        const auto explanation = velmora::solver::explain(c.time, english);
+        EXPECT_EQ(explanation.angle.str(), c.angle);
+        EXPECT_EQ(explanation.working.str(), c.working);
+        EXPECT_EQ(explanation.also.str(), c.also);
+        EXPECT_EQ(explanation.hour_hand, working(c.time).hour_hand);
+        EXPECT_EQ(explanation.minute_hand, working(c.time).minute_hand);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// The answer's explanation: asked for by the pointer, a click and the help key, closed again, and
+// the dial drawn at every one of the 720 times, read back from its pixels.
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "tests/support/contrast.h"
+
+namespace {
+
+using Explanation = MainWindow;
+
+// The explanation's window, if one has been made at all.
+QWidget* explanation_made() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("explanation")) return widget;
+    return nullptr;
+}
+
+bool explanation_shown() {
+    const QWidget* shown = explanation_made();
+    return shown && shown->isVisible();
+}
+
+QString shown_text(const char* part) { return explanation_made()->findChild<QLabel*>(part)->text(); }
+
+void choose(QComboBox* list, int position) { list->setCurrentIndex(position); }
+
+void rest_pointer_on(QWidget* widget) {
+    QHelpEvent resting(QEvent::ToolTip, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &resting);
+}
+
+TEST_F(Explanation, NothingOpensBeforeTheFirstCalculationAndNothingIsMadeUntilAsked) {
+    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    QTest::mouseClick(label("Answer"), Qt::LeftButton);
+    rest_pointer_on(label("Answer"));
+    EXPECT_EQ(explanation_made(), nullptr);
+    click("Command1");
+    EXPECT_EQ(explanation_made(), nullptr) << "made before it was asked for";
+}
+
+TEST_F(Explanation, EachWayInOpensItAndEachWayOutClosesIt) {
+    click("Command1");
+    QLabel* const answer_label = label("Answer");
+    QComboBox* const minutes = list("CMinutes");
+    const std::function<void()> ways_in[] = {[&] { QTest::keyClick(minutes, Qt::Key_F1); },
+                                             [&] { QTest::mouseClick(answer_label, Qt::LeftButton); },
+                                             [&] { rest_pointer_on(answer_label); }};
+    for (const auto& way_in : ways_in) {
+        way_in();
+        ASSERT_TRUE(explanation_shown());
+        QTest::keyClick(list("CHour"), Qt::Key_Escape);
+        EXPECT_FALSE(explanation_shown()) << "Escape left it open";
+    }
+    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    ASSERT_TRUE(explanation_shown());
+    // A corner of the window that the explanation does not cover.
+    const QRect covered = explanation_made()->frameGeometry();
+    const QRect area = window()->rect().adjusted(2, 2, -2, -2);
+    for (const QPoint corner : {area.topLeft(), area.bottomLeft(), area.topRight(), area.bottomRight()})
+        if (!covered.contains(window()->mapToGlobal(corner))) {
+            QTest::mouseClick(window(), Qt::LeftButton, {}, corner);
+            break;
+        }
+    EXPECT_FALSE(explanation_shown()) << "a click elsewhere left it open";
+    EXPECT_TRUE(errors.empty());
+}
+
+// The window closed while the explanation shows takes it along, leaving nothing that points into
+// the window gone.
+TEST_F(Explanation, GoesWithTheWindow) {
+    click("Command1");
+    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    ASSERT_TRUE(explanation_shown());
+    form.reset();
+    EXPECT_EQ(explanation_made(), nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(qApp, &escape);  // watched for no longer
+}
+
+// It explains the answer on show, not what the lists hold since, and the answer's description for
+// a screen reader is the same working.
+TEST_F(Explanation, ExplainsTheTimeCalculatedNotTheTimeNowChosen) {
+    choose(list("CHour"), 8);
+    choose(list("CMinutes"), 15);
+    click("Command1");
+    choose(list("CHour"), 2);
+    choose(list("CMinutes"), 0);
+    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    ASSERT_TRUE(explanation_shown());
+    const QString working = shown_text("working");
+    EXPECT_TRUE(working.contains(QString::fromUtf8("at 9:15 it stands at 277.5°"))) << working.toStdString();
+    EXPECT_TRUE(working.contains(QString::fromUtf8("360° − 187.5° = 172.5°"))) << working.toStdString();
+    EXPECT_EQ(shown_text("also").toStdString(), "The hands make the same angle at 2:45.");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label("Answer"))->text(QAccessible::Description), working);
+
+    click("Command1");  // 3:00, calculated while it is open: it follows the answer
+    EXPECT_TRUE(shown_text("working").contains(QString::fromUtf8("at 3:00 it stands at 90°")));
+}
+
+double luminance(QRgb pixel) { return velmora::contrast::relative_luminance(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
+
+double contrast_between(QRgb one, QRgb other) { return velmora::contrast::ratio(luminance(one), luminance(other)); }
+
+// The strongest contrast any pixel of the image makes with the one in its corner, what it stands on:
+// the core of a text's strokes.
+double strongest_contrast(const QImage& image) {
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrast_between(image.pixel(x, y), image.pixel(0, 0)));
+    return strongest;
+}
+
+QImage drawn(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_RGB32);
+    widget->render(&image);
+    return image;
+}
+
+QPalette tooltip_palette(QColor base, QColor text, QColor highlight) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    return palette;
+}
+
+// Whatever tooltip colours the desktop's theme gives, the dial's ink and the text stand at least
+// 4.5 to 1 against the face, and the sector at least 3 to 1, read from the pixels drawn.
+TEST_F(Explanation, HoldsItsContrastInLightDarkAndHighContrastThemes) {
+    const struct {
+        const char* theme;
+        QPalette palette;
+    } themes[] = {
+        {"light", tooltip_palette(QColor(0xff, 0xff, 0xdc), Qt::black, QColor(0x30, 0x8c, 0xc6))},
+        {"dark", tooltip_palette(QColor(0x2b, 0x2b, 0x2b), QColor(0xe0, 0xe0, 0xe0), QColor(0x2a, 0x82, 0xda))},
+        {"high contrast", tooltip_palette(Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff))},
+        {"dark, with a highlight close to the face",
+         tooltip_palette(QColor(0x2b, 0x2b, 0x2b), QColor(0x90, 0x90, 0x90), QColor(0x3a, 0x3a, 0x3a))},
+    };
+    const QPalette before = QApplication::palette();
+    choose(list("CHour"), 8);
+    choose(list("CMinutes"), 15);
+    click("Command1");
+    for (const auto& [theme, palette] : themes) {
+        SCOPED_TRACE(theme);
+        QApplication::setPalette(palette);
+        QTest::keyClick(list("CHour"), Qt::Key_F1);
+        ASSERT_TRUE(explanation_shown());
+        const QImage dial = drawn(explanation_made()->findChild<QWidget*>(QStringLiteral("dial")));
+        const QRgb face = dial.pixel(2, 2);
+        const QRgb ink = dial.pixel(dial.rect().center());
+        const QRgb sector = dial.pixel(dial.rect().center() - QPoint(0, 20));  // straight up, within the sector at 9:15
+        EXPECT_EQ(face, palette.color(QPalette::ToolTipBase).rgb()) << "the face keeps the theme's colour";
+        EXPECT_GE(contrast_between(ink, face), 4.5);
+        EXPECT_GE(contrast_between(sector, face), 3.0);
+        for (const char* text : {"working", "also", "key"})
+            EXPECT_GE(strongest_contrast(drawn(explanation_made()->findChild<QLabel*>(text))), 4.5) << text;
+        QTest::keyClick(list("CHour"), Qt::Key_Escape);
+    }
+    QApplication::setPalette(before);
+}
+
+double between(double a, double b) {
+    const double d = std::fmod(std::abs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+// A run of samples of one kind round a circle, from `from` clockwise through `span` degrees.
+struct Arc {
+    double from, span;
+    double middle() const { return std::fmod(from + span / 2, 360.0); }
+    double to() const { return std::fmod(from + span, 360.0); }
+    bool holds(double angle) const { return std::fmod(angle - from + 720, 360.0) <= span; }
+};
+
+constexpr int steps = 3600;
+
+// The arcs of the circle of `radius` round the centre whose pixels are nearest to `wanted` among
+// the colours given.
+template <class Kinds>
+std::vector<Arc> arcs_of(const QImage& image, QPointF centre, double radius, const Kinds& colours, QRgb wanted) {
+    const auto kind_at = [&](int step) {
+        const double radians = step * 2 * std::numbers::pi / steps;
+        const QPoint at = (centre + QPointF(radius * std::sin(radians), -radius * std::cos(radians))).toPoint();
+        const QRgb pixel = image.pixel(at);
+        const auto distance = [&](QRgb c) {
+            return std::abs(qRed(c) - qRed(pixel)) + std::abs(qGreen(c) - qGreen(pixel)) +
+                   std::abs(qBlue(c) - qBlue(pixel));
+        };
+        return *std::ranges::min_element(colours, {}, distance) == wanted;
+    };
+    std::vector<bool> is(steps);
+    for (int step = 0; step < steps; ++step) is[step] = kind_at(step);
+    if (std::ranges::all_of(is, [](bool b) { return b; })) return {{0, 360}};
+    int start = 0;
+    while (is[start]) ++start;  // begin where the kind is absent, so that no arc is cut in two
+    std::vector<Arc> arcs;
+    for (int i = 0; i < steps; ++i) {
+        const int step = (start + i) % steps;
+        if (!is[step]) continue;
+        int length = 0;
+        while (is[(step + length) % steps]) ++length;
+        arcs.push_back({step * 360.0 / steps, (length - 1) * 360.0 / steps});
+        i += length;
+    }
+    return arcs;
+}
+
+struct Dial {
+    QImage image;
+    QPointF centre;
+    QString written;
+};
+
+// The dial as drawn for a screen four times as dense, the better to read its angles.
+Dial drawn_dial() {
+    auto* dial = explanation_made()->findChild<QWidget*>(QStringLiteral("dial"));
+    constexpr int density = 4;
+    QImage image(dial->size() * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    dial->render(&image);
+    image.setDevicePixelRatio(1);
+    return {image, QPointF(image.width(), image.height()) / 2, dial->accessibleName()};
+}
+
+// The dial at every time, held against a clock's own arithmetic: the hour hand 30 degrees an hour
+// and half a degree a minute past twelve, the minute hand 6 degrees a minute, the shaded sector
+// the shorter way between them, and the angle written across from its middle.
+TEST_F(Explanation, TheDialAtEveryTimeShowsTheHandsAndTheSmallerAngle) {
+    const auto open_at = [&](int hour, int minute) {
+        choose(list("CHour"), hour - 1);
+        choose(list("CMinutes"), minute);
+        click("Command1");
+        QTest::keyClick(list("CHour"), Qt::Key_F1);
+        return drawn_dial();
+    };
+    // Its colours and sizes, read from two times: the face in a corner, the ink where the hands
+    // meet, the sector straight up at 9:15; the radius where the rim ends at 12:00 (only the angle
+    // is written above).
+    const Dial quarter_past_nine = open_at(9, 15);
+    const QRgb face = quarter_past_nine.image.pixel(2, 2);
+    const QRgb ink = quarter_past_nine.image.pixel(quarter_past_nine.centre.toPoint());
+    const Dial noon = open_at(12, 0);
+    double radius = 0;
+    for (int half_pixels = 2; half_pixels < noon.image.width(); ++half_pixels) {
+        const double r = half_pixels / 2.0;
+        const QPointF at = noon.centre + QPointF(r * std::sin(1.8), -r * std::cos(1.8));
+        if (noon.image.pixel(at.toPoint()) == ink) radius = r;
+    }
+    ASSERT_GT(radius, noon.image.width() / 4.0);
+    const QRgb sector = quarter_past_nine.image.pixel((quarter_past_nine.centre - QPointF(0, 0.8 * radius)).toPoint());
+    ASSERT_NE(sector, face);
+    ASSERT_NE(sector, ink);
+    const std::vector<QRgb> colours{face, ink, sector};
+    for (int hour = 1; hour <= 12; ++hour)
+        for (int minute = 0; minute < 60; ++minute) {
+            const double hour_hand = 30 * (hour % 12) + 0.5 * minute;
+            const double minute_hand = 6 * minute;
+            const double clockwise = std::fmod(minute_hand - hour_hand + 360, 360);
+            const double smaller = std::min(clockwise, 360 - clockwise);
+            const Dial dial = open_at(hour, minute);
+            SCOPED_TRACE(testing::Message() << hour << ":" << minute);
+
+            // Beyond the hour hand's reach only the minute hand stands.
+            const auto long_hand = arcs_of(dial.image, dial.centre, 0.6 * radius, colours, ink);
+            ASSERT_EQ(long_hand.size(), 1U);
+            EXPECT_LE(between(long_hand[0].middle(), minute_hand), 1.0);
+
+            // Nearer the centre the hour hand stands too, whole and wider than what shows of the minute hand.
+            const auto hands = arcs_of(dial.image, dial.centre, 0.42 * radius, colours, ink);
+            ASSERT_FALSE(hands.empty());
+            const std::optional<double> seen_hour = std::ranges::max_element(hands, {}, &Arc::span)->middle();
+            EXPECT_LE(between(*seen_hour, hour_hand), 1.0) << "hour hand seen at " << *seen_hour;
+
+            // Beyond both hands, short of the hour marks, only the sector is shaded.
+            const auto shaded = arcs_of(dial.image, dial.centre, 0.8 * radius, colours, sector);
+            if (smaller <= 1.0) {
+                EXPECT_LE(shaded.empty() ? 0.0 : shaded[0].span, 2.0);
+            } else {
+                ASSERT_EQ(shaded.size(), 1U);
+                const double from = clockwise <= 180 ? hour_hand : minute_hand;
+                const double other_from = clockwise >= 180 ? hour_hand : minute_hand;  // half a turn: either side
+                EXPECT_LE(std::min(between(shaded[0].from, from), between(shaded[0].from, other_from)), 1.0);
+                EXPECT_LE(std::abs(shaded[0].span - smaller), 1.0);
+            }
+
+            // The angle is written across from the sector's middle, beyond the rim, and says the answer.
+            const double middle = clockwise <= 180 ? hour_hand + clockwise / 2 : minute_hand + (360 - clockwise) / 2;
+            bool written = false;
+            for (int off = -4; off <= 4 && !written; ++off)
+                // NOLINTNEXTLINE(bugprone-float-loop-counter): whole steps out from a measured radius
+                for (double r = radius + 6; r < dial.image.width() / 2.0 && !written; r += 1) {
+                    const double radians = (middle + off) * std::numbers::pi / 180;
+                    const QPoint at = (dial.centre + QPointF(r * std::sin(radians), -r * std::cos(radians))).toPoint();
+                    written = dial.image.rect().contains(at) && dial.image.pixel(at) != face;
+                }
+            EXPECT_TRUE(written);
+            const std::string shown = answer();
+            EXPECT_EQ(dial.written.toStdString(), shown.substr(0, shown.find(' ')) + "°");
+            EXPECT_EQ(dial.written, QString::number(smaller) + QStringLiteral("°"));
+        }
+}
+
+}  // namespace
