@@ -12,17 +12,18 @@
 
 #include "runtime/language.h"
 #include "solver/explanation.h"
+#include "tests/support/languages.h"
 
 namespace {
 
 using velmora::runtime::Language;
 
-struct Expected {
+struct ExplainedWords {
     std::string time;   // 9:15 as the language writes it
     std::string angle;  // 172.5 with the degree sign
 };
 
-const std::map<std::string, Expected> expected{
+const std::map<std::string, ExplainedWords> explained_words{
     {"de", {"09:15", "172,5°"}},    {"fr", {"09:15", "172,5°"}},    {"es", {"9:15", "172,5°"}},
     {"it", {"09:15", "172,5°"}},    {"pt_BR", {"09:15", "172,5°"}}, {"nl", {"09:15", "172,5°"}},
     {"pl", {"09:15", "172,5°"}},    {"ru", {"09:15", "172,5°"}},    {"uk", {"09:15", "172,5°"}},
@@ -40,8 +41,10 @@ void count_untranslated(QtMsgType type, const QMessageLogContext& context, const
 
 TEST(ExplanationWords, EachLanguageTranslatesItAndWritesTimesAndNumbersItsOwnWay) {
     previous_handler = qInstallMessageHandler(count_untranslated);
-    ASSERT_EQ(expected.size(), 15U);
-    for (const auto& [name, words] : expected) {
+    const auto languages = velmora::test_support::translated_languages();
+    ASSERT_EQ(explained_words.size(), languages.size());
+    for (const std::string& name : languages) {
+        const ExplainedWords& words = explained_words.at(name);
         SCOPED_TRACE(name);
         const std::optional<Language> language = Language::named(name);
         ASSERT_TRUE(language.has_value());

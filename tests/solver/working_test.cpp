@@ -67,8 +67,6 @@ TEST(Working, MatchesTheAnswerAndFindsEveryTimeWithTheSameAngle) {
         }
 }
 
-const velmora::runtime::Language& english = velmora::runtime::Language::english();
-
 // The working in English, with the second sentence for hands less and more than half a turn apart.
 TEST(Explanation, InEnglish) {
     struct Case {
@@ -100,7 +98,7 @@ TEST(Explanation, InEnglish) {
          "The hands make the same angle at 1:50."},
     };
     for (const Case& c : cases) {
-        const auto explanation = velmora::solver::explain(c.time, english);
+        const auto explanation = velmora::solver::explain(c.time, velmora::runtime::Language::english());
         EXPECT_EQ(explanation.angle.str(), c.angle);
         EXPECT_EQ(explanation.working.str(), c.working);
         EXPECT_EQ(explanation.also.str(), c.also);

@@ -7,8 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/contrast.h"
+
 // Pictures as the tests compare them: the art files as Qt's own readers decode them, and counts of
 // the pixels where two pictures differ.
+
+// How light a pixel looks, from 0 for black to 1 for white.
+inline double luminance(QRgb pixel) {
+    return velmora::contrast::relative_luminance(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
 
 // Whether two colours differ by at most the tolerance in every channel, alpha included.
 inline bool channels_within(QRgb a, QRgb b, int tolerance) {

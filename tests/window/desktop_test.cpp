@@ -8,6 +8,7 @@
 
 #include "main_window_fixture.h"
 #include "tests/support/contrast.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ QPalette dark_palette() {
     palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
     return palette;
 }
-
-double luminance(QRgb pixel) { return velmora::contrast::relative_luminance(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
 
 // The label's text is where the window with the label differs from the window without it.
 velmora::contrast::TextContrast text_contrast(const QImage& with, const QImage& without, QRect area) {

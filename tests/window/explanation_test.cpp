@@ -16,6 +16,7 @@
 
 #include "main_window_fixture.h"
 #include "tests/support/contrast.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -109,8 +110,6 @@ TEST_F(Explanation, ExplainsTheTimeCalculatedNotTheTimeNowChosen) {
     click("Command1");  // 3:00, calculated while it is open: it follows the answer
     EXPECT_TRUE(shown_text("working").contains(QString::fromUtf8("at 3:00 it stands at 90°")));
 }
-
-double luminance(QRgb pixel) { return velmora::contrast::relative_luminance(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
 
 double contrast_between(QRgb one, QRgb other) { return velmora::contrast::ratio(luminance(one), luminance(other)); }
 

@@ -60,7 +60,7 @@ QImage at_one_and_a_half(const QImage& at_2x, auto draw) {
 class TranslatedPicture : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranslatedPicture, EachButtonPictureIsItsLanguagesArtFileAtEveryDensity) {
-    const std::string language = GetParam();
+    const std::string& language = GetParam();
     for (const std::string stem : button_pictures) {
         EmbeddedPictures pictures(language);
         const auto picture = pictures.picture(NamedFiles(stem).files());
@@ -84,7 +84,7 @@ TEST_P(TranslatedPicture, EachButtonPictureIsItsLanguagesArtFileAtEveryDensity) 
 // button pressed and released many times, the window covered in part and shown again) they must
 // still show their art file, at every density the program draws for.
 TEST_P(TranslatedPicture, DrawnAgainShowsTheSamePixelsAsAtFirst) {
-    const std::string language = GetParam();
+    const std::string& language = GetParam();
     EmbeddedPictures pictures(language);
     const auto raised = pictures.picture(NamedFiles("exit-up").files());
     const auto pressed = pictures.picture(NamedFiles("exit-down").files());
