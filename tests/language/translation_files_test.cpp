@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QResource>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <filesystem>
@@ -92,6 +93,14 @@ TEST(TranslationFiles, TheBuildEmbedsEveryFileInTheFolderAndNoOther) {
 }
 
 class EachTranslation : public testing::TestWithParam<std::string> {};
+
+// The translator reads a file embedded uncompressed in place, from the program's own pages; a
+// compressed one it would unpack into a copy on the heap of every run in the language.
+TEST_P(EachTranslation, IsEmbeddedForTheTranslatorToReadInPlace) {
+    const QResource compiled(QString::fromStdString(":/i18n/" + GetParam() + ".qm"));
+    ASSERT_TRUE(compiled.isValid());
+    EXPECT_EQ(compiled.compressionAlgorithm(), QResource::NoCompression);
+}
 
 TEST_P(EachTranslation, EveryMessageIsTranslatedFinishedAndKeepsItsPlaceholders) {
     const TranslationFile file = read_translations(file_of(GetParam()));

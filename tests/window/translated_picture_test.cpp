@@ -1,5 +1,5 @@
-// The buttons' pictures in another language are embedded compressed and chosen by the language's
-// name. Each must be its language's art file, pixel for pixel, at every density, as Qt's own
+// The buttons' pictures in another language are embedded beside the English ones and chosen by the
+// language's name. Each must be its language's art file, pixel for pixel, at every density, as Qt's own
 // readers decode that file; a picture without words, and every picture of a language the program
 // has no pictures for, must be the English one.
 #include <gtest/gtest.h>
@@ -80,7 +80,8 @@ TEST_P(TranslatedPicture, EachButtonPictureIsItsLanguagesArtFileAtEveryDensity) 
     }
 }
 
-// A language's pictures are unpacked into memory as they are first drawn; drawn again and again (the
+// A language's pressed and dense pictures are unpacked into memory as they are first drawn, its
+// raised ones at the standard density drawn in place; drawn again and again (the
 // button pressed and released many times, the window covered in part and shown again) they must
 // still show their art file, at every density the program draws for.
 TEST_P(TranslatedPicture, DrawnAgainShowsTheSamePixelsAsAtFirst) {
@@ -130,12 +131,22 @@ TEST_P(TranslatedPicture, DrawnAgainShowsTheSamePixelsAsAtFirst) {
     }
 }
 
-// Only the language in use is unpacked, and only as it is drawn: the others stay compressed.
-TEST_P(TranslatedPicture, IsEmbeddedCompressed) {
-    for (const std::string stem : button_pictures) {
-        const QResource resource(QString::fromStdString(":/art/" + GetParam() + "/" + stem + ".gif"));
-        ASSERT_TRUE(resource.isValid()) << stem;
-        EXPECT_EQ(resource.compressionAlgorithm(), QResource::ZstdCompression) << stem;
+// The raised buttons of a standard screen's first frame are drawn straight from the program's own
+// pages, as the English ones are, so that the first frame unpacks nothing; the rest stays
+// compressed, and only the language in use is unpacked, as it is drawn.
+TEST_P(TranslatedPicture, IsEmbeddedAsItsFirstDrawingNeedsIt) {
+    const struct {
+        const char* file;
+        QResource::Compression compression;
+    } cases[] = {
+        {"calculate-up.gif", QResource::NoCompression},      {"exit-up.gif", QResource::NoCompression},
+        {"calculate-down.gif", QResource::ZstdCompression},  {"exit-down.gif", QResource::ZstdCompression},
+        {"calculate-up@2x.png", QResource::ZstdCompression}, {"exit-up@3x.png", QResource::ZstdCompression},
+    };
+    for (const auto& [file, compression] : cases) {
+        const QResource resource(QString::fromStdString(":/art/" + GetParam() + "/" + file));
+        ASSERT_TRUE(resource.isValid()) << file;
+        EXPECT_EQ(resource.compressionAlgorithm(), compression) << file;
     }
 }
 
