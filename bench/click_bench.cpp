@@ -15,20 +15,19 @@
 
 #include "app/program.h"
 #include "runtime/error_reporter.h"
-#include "runtime/form.h"
-#include "runtime/start.h"
+#include "runtime/src/qt_form.h"
 #include "solver/hand_angle.h"
 
 namespace {
 
 using velmora::runtime::Event;
-using velmora::runtime::Form;
+using velmora::runtime::QtForm;
 
 constexpr int hour_count = 12;
 constexpr int minute_count = 60;
 
 // The window Main as the program opens it, on the offscreen platform; opened once by main().
-Form* main_window = nullptr;
+QtForm* main_window = nullptr;
 int run_time_errors = 0;
 
 QComboBox* list(const char* name) { return main_window->window()->findChild<QComboBox*>(name); }
@@ -121,7 +120,8 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     velmora::runtime::set_error_reporter([](const velmora::runtime::RunTimeError&) { ++run_time_errors; });
-    const std::unique_ptr<Form> form = velmora::runtime::open(velmora::app::program());
+    const std::unique_ptr<QtForm> form =
+        velmora::runtime::open(velmora::app::program(), velmora::runtime::Language::english());
     main_window = form.get();
     QApplication::processEvents();
 

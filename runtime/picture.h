@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/live_count.h"
 #include "runtime/ref.h"
 
 class QImage;
@@ -18,7 +17,7 @@ class PackedRows;
 
 // An image held by reference, drawn for one or more screen densities. Handing a picture from one
 // control to another shares the object; nothing draws into a picture once it is made.
-class Picture : public LiveCount<Picture> {
+class Picture {
 public:
     // Makes one version of the picture. Each is called once at most, when its version is first
     // drawn, so the versions a screen does not show cost nothing, not even at start.

@@ -10,7 +10,6 @@ namespace velmora::runtime {
 std::string_view to_string(Status status) {
     switch (status) {
         case Status::invalid_property_value: return QT_TRANSLATE_NOOP("Runtime", "invalid property value");
-        case Status::injected_failure: return QT_TRANSLATE_NOOP("Runtime", "injected failure");
     }
     return "unknown status";
 }

@@ -9,7 +9,6 @@ namespace velmora::runtime {
 // Why a property call of a control could not do its work.
 enum class Status {
     invalid_property_value,  // a value the control cannot take, such as a list position it lacks
-    injected_failure,        // made to fail on purpose by the test seam
 };
 
 // The kind of interface through which a control was called.

@@ -12,9 +12,8 @@
 
 #include "runtime/error_reporter.h"
 #include "runtime/language.h"
-#include "src/end_intercepted.h"
-#include "src/form_window.h"
 #include "src/platform.h"
+#include "src/qt_form.h"
 
 namespace velmora::runtime {
 
@@ -52,8 +51,7 @@ std::unique_ptr<QApplication> make_application(const Program& program) {
 
 // Qt's own texts (the buttons of a message box) come in the user's language too, and its dialogs
 // are mirrored where the language is written from right to left.
-void speak_the_users_language() {
-    const Language& language = Language::user();
+void speak(const Language& language) {
     if (QTranslator* translator = language.translator()) QCoreApplication::installTranslator(translator);
     if (language.right_to_left()) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 }
@@ -62,34 +60,16 @@ int run(const Program& program) {
     keep_the_terminal_quiet();
     std::optional<MemoryFailureGuard> memory(std::in_place, program.command);
     const auto application = make_application(program);
-    speak_the_users_language();
+    const Language& language = Language::user();
+    speak(language);
     set_error_reporter(tell_the_user(program));
-    const auto form = open(program);
+    const auto form = open(program, language);
     memory.reset();
     return QApplication::exec();
 }
 
 }  // namespace
 
-std::unique_ptr<Form> open(const Program& program) {
-    auto form = std::make_unique<Form>(program.form, program.bindings);
-    form->deliver(form->name(), Event::load);
-    auto* window = static_cast<FormWindow*>(form->window());
-    switch (program.form.start_position) {
-        case StartPosition::centre_screen: window->show_centred(); break;
-    }
-    return form;
-}
-
 void start(const Program& program) { std::exit(run(program)); }
-
-void end_program() {
-    if (auto& interceptor = end_interceptor()) {
-        interceptor();
-        throw EndIntercepted{};
-    }
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
-}
 
 }  // namespace velmora::runtime

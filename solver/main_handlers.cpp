@@ -5,7 +5,6 @@
 
 #include "runtime/form.h"
 #include "runtime/run_time_error.h"
-#include "runtime/start.h"
 #include "solver/hand_angle.h"
 
 namespace velmora::solver {
@@ -55,7 +54,7 @@ void command1_mouse_up(Form& main, const EventArgs&) { show_store(main, "Command
 void cmd_exit_mouse_down(Form& main, const EventArgs&) { show_store(main, "cmdExit", "Image3"); }
 void cmd_exit_mouse_up(Form& main, const EventArgs&) { show_store(main, "cmdExit", "Image2"); }
 
-void cmd_exit_click(Form&, const EventArgs&) { runtime::end_program(); }
+void cmd_exit_click(Form& main, const EventArgs&) { main.end_program(); }
 
 using runtime::Event;
 

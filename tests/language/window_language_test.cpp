@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "runtime/event.h"
-#include "runtime/form.h"
 #include "runtime/language.h"
+#include "runtime/src/qt_form.h"
 #include "solver/main_handlers.h"
 #include "tests/language/window_words.h"
 #include "window/main_form.h"
 
 namespace {
 
-using velmora::runtime::Form;
 using velmora::runtime::Language;
+using velmora::runtime::QtForm;
 
 const velmora::window_words::Glossary& window_words() {
     static const velmora::window_words::Glossary glossary = velmora::window_words::window_words(GLOSSARY_FILE);
@@ -36,7 +36,7 @@ protected:
         language_ = Language::named(GetParam());
         ASSERT_TRUE(language_) << "no translation named " << GetParam();
         ASSERT_FALSE(window_words().empty()) << "the glossary's tables were not found in " << GLOSSARY_FILE;
-        form_ = std::make_unique<Form>(velmora::window::main_form, velmora::solver::main_bindings(), *language_);
+        form_ = std::make_unique<QtForm>(velmora::window::main_form, velmora::solver::main_bindings(), *language_);
         form_->deliver("Main", velmora::runtime::Event::load);
         form_->window()->show();
     }
@@ -52,7 +52,7 @@ protected:
     }
 
     std::optional<Language> language_;
-    std::unique_ptr<Form> form_;
+    std::unique_ptr<QtForm> form_;
 };
 
 TEST_P(WindowInLanguage, ShowsTheGlossarysWords) {
@@ -124,7 +124,7 @@ TEST_P(WindowInLanguage, LabelsHoldTheirWholeWord) {
 // from the right edge as it stands from the left in English.
 TEST_P(WindowInLanguage, MirrorsWhereTheLanguageIsWrittenFromRightToLeft) {
     const bool mirrored = GetParam() == "ar" || GetParam() == "he";
-    const Form english(velmora::window::main_form, velmora::solver::main_bindings(), Language::english());
+    const QtForm english(velmora::window::main_form, velmora::solver::main_bindings(), Language::english());
     const int width = form_->window()->width();
     for (const char* name : {"CHour", "CMinutes", "Command1", "cmdExit"}) {
         const QRect as_in_english = english.window()->findChild<QWidget*>(name)->geometry();

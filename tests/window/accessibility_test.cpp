@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "runtime/test_seam.h"
+#include "tests/support/test_seam.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using velmora::runtime::FailedCall;
 using velmora::runtime::Interface;
 using velmora::runtime::Operation;
 using velmora::runtime::Status;
-namespace test_seam = velmora::runtime::test_seam;
+namespace test_seam = velmora::test_seam;
 
 class ScreenReader : public MainWindow {
 protected:
@@ -92,9 +92,8 @@ TEST_F(ScreenReader, APressRunsMouseDownAndMouseUpOfTheButton) {
             test_seam::make_fail(store, Operation::get_picture);
             press(button.control);
             test_seam::clear_failures();
-            EXPECT_EQ(
-                failed_calls(),
-                (std::vector<FailedCall>{{store, Interface::image, Operation::get_picture, Status::injected_failure}}))
+            EXPECT_EQ(failed_calls(), (std::vector<FailedCall>{{store, Interface::image, Operation::get_picture,
+                                                                Status::invalid_property_value}}))
                 << button.control << " pressed with " << store << " failing";
         }
     }

@@ -1,19 +1,18 @@
-// Failing control calls, made to fail through the runtime's test seam: the handler stops, lets go of
+// Failing control calls, made to fail through the test seam: the handler stops, lets go of
 // everything it holds, the error names the call that failed, and the window keeps what its controls
 // hold.
 #include <QTest>
 
 #include "main_window_fixture.h"
-#include "runtime/test_seam.h"
+#include "tests/support/test_seam.h"
 
 namespace {
 
 using velmora::runtime::FailedCall;
 using velmora::runtime::Interface;
 using velmora::runtime::Operation;
-using velmora::runtime::Picture;
 using velmora::runtime::Status;
-namespace test_seam = velmora::runtime::test_seam;
+namespace test_seam = velmora::test_seam;
 
 class FailingCall : public MainWindow {
 protected:
@@ -27,9 +26,9 @@ protected:
 
 TEST_F(FailingCall, LeavesTheAnswerAsItWasAndReleasesEverything) {
     const FailedCall failures[] = {
-        {"CHour", Interface::drop_down_list, Operation::get_list_index, Status::injected_failure},
-        {"CMinutes", Interface::drop_down_list, Operation::get_list_index, Status::injected_failure},
-        {"Answer", Interface::label, Operation::set_caption, Status::injected_failure},
+        {"CHour", Interface::drop_down_list, Operation::get_list_index, Status::invalid_property_value},
+        {"CMinutes", Interface::drop_down_list, Operation::get_list_index, Status::invalid_property_value},
+        {"Answer", Interface::label, Operation::set_caption, Status::invalid_property_value},
     };
     click("Command1");
     const long references = control_references();
@@ -48,24 +47,22 @@ TEST_F(FailingCall, LeavesTheAnswerAsItWasAndReleasesEverything) {
 
 TEST_F(FailingCall, AFailedPictureReadLeavesTheButtonAsItWas) {
     const auto shown = picture_of("Command1");
-    const long pictures = Picture::live();
+    const long held = picture_of("Image1").use_count();
     test_seam::make_fail("Image1", Operation::get_picture);
     QTest::mousePress(widget("Command1"), Qt::LeftButton, {}, QPoint(70, 40));
     EXPECT_EQ(picture_of("Command1"), shown);
-    EXPECT_EQ(
-        failed_calls(),
-        (std::vector<FailedCall>{{"Image1", Interface::image, Operation::get_picture, Status::injected_failure}}));
+    EXPECT_EQ(failed_calls(), (std::vector<FailedCall>{{"Image1", Interface::image, Operation::get_picture,
+                                                        Status::invalid_property_value}}));
     QTest::mouseRelease(widget("Command1"), Qt::LeftButton, {}, QPoint(70, 40));
-    EXPECT_EQ(Picture::live(), pictures);
+    EXPECT_EQ(picture_of("Image1").use_count(), held) << "the failed handler still holds the pressed picture";
 }
 
 TEST_F(FailingCall, AFailedPictureWriteIsNamedAndTheStoreKeepsItsPicture) {
     const auto store = picture_of("Image3");
     test_seam::make_fail("cmdExit", Operation::set_picture);
     QTest::mousePress(widget("cmdExit"), Qt::RightButton, {}, QPoint(70, 40));
-    EXPECT_EQ(
-        failed_calls(),
-        (std::vector<FailedCall>{{"cmdExit", Interface::image, Operation::set_picture, Status::injected_failure}}));
+    EXPECT_EQ(failed_calls(), (std::vector<FailedCall>{{"cmdExit", Interface::image, Operation::set_picture,
+                                                        Status::invalid_property_value}}));
     EXPECT_EQ(picture_of("Image3"), store);
     EXPECT_EQ(store.use_count(), 2) << "the failed handler still holds the picture";
 }

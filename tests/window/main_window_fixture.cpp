@@ -3,8 +3,7 @@
 #include <QTest>
 
 #include "app/program.h"
-#include "runtime/start.h"
-#include "runtime/test_seam.h"
+#include "tests/support/test_seam.h"
 
 namespace velmora::runtime {
 
@@ -18,14 +17,15 @@ void PrintTo(const FailedCall& call, std::ostream* out) {
 void MainWindow::SetUp() {
     previous_reporter_ = velmora::runtime::set_error_reporter(
         [this](const velmora::runtime::RunTimeError& error) { errors.push_back(error); });
-    velmora::runtime::test_seam::intercept_end([this] { ++ends_asked; });
-    form = velmora::runtime::open(velmora::app::program());
+    velmora::test_seam::on_end([this] { ++ends_asked; });
+    form = velmora::runtime::open(velmora::test_seam::through_seam(velmora::app::program()),
+                                  velmora::runtime::Language::english());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window(), patience_ms));
 }
 
 void MainWindow::TearDown() {
-    velmora::runtime::test_seam::clear_failures();
-    velmora::runtime::test_seam::intercept_end(nullptr);
+    velmora::test_seam::clear_failures();
+    velmora::test_seam::on_end(nullptr);
     form.reset();
     velmora::runtime::set_error_reporter(std::move(previous_reporter_));
     EXPECT_EQ(ends_asked, ends_expected) << "the program was asked to end " << ends_asked << " times";

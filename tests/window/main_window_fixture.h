@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "runtime/error_reporter.h"
-#include "runtime/form.h"
 #include "runtime/result.h"
+#include "runtime/src/qt_form.h"
 #include "tests/support/button_design.h"
 #include "tools/desktop_session/wait_until.h"
 
@@ -28,8 +28,9 @@ inline constexpr int patience_ms = static_cast<int>(velmora::desktop_session::de
 // The picture buttons of the window, with the stores they take their pictures from and their words.
 inline constexpr const auto& picture_buttons = velmora::button_design::buttons;
 
-// The window Main as the program opens it, on Qt's offscreen platform, with run-time errors
-// collected instead of shown and the end of the program intercepted. A test that makes the program
+// The window Main as the program opens it, in English, on Qt's offscreen platform, with run-time
+// errors collected instead of shown, and its handlers run through the test seam: faults can be
+// planted in their calls, and the end of the program is counted instead. A test that makes the program
 // end says how often in ends_expected; any other end fails it, since the process goes on.
 class MainWindow : public testing::Test {
 protected:
@@ -49,7 +50,7 @@ protected:
     // The failed calls of the run-time errors reported so far; an error of another kind fails the test.
     std::vector<velmora::runtime::FailedCall> failed_calls() const;
 
-    std::unique_ptr<velmora::runtime::Form> form;
+    std::unique_ptr<velmora::runtime::QtForm> form;
     std::vector<velmora::runtime::RunTimeError> errors;
     int ends_asked = 0;
     int ends_expected = 0;

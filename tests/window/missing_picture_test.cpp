@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "runtime/form.h"
+#include "runtime/src/qt_form.h"
 #include "window/main_form.h"
 
 namespace {
 
 using velmora::runtime::ControlDescription;
 using velmora::runtime::ControlKind;
-using velmora::runtime::Form;
 using velmora::runtime::FormDescription;
+using velmora::runtime::Language;
 using velmora::runtime::PictureFiles;
+using velmora::runtime::QtForm;
 
 struct MissingCase {
     const char* density;
@@ -56,7 +57,7 @@ TEST(MissingPicture, AFormNamingAPictureTheProgramLacksFailsAtEachDensity) {
         SCOPED_TRACE(density);
         const MainShowing main(files);
         try {
-            Form form(main.description, {});
+            QtForm form(main.description, {}, Language::english());
             ADD_FAILURE() << "the form was built without " << missing;
         } catch (const std::logic_error& error) {
             EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
@@ -64,7 +65,7 @@ TEST(MissingPicture, AFormNamingAPictureTheProgramLacksFailsAtEachDensity) {
     }
     // The same form with every file present builds: the failures above are the missing files'.
     const MainShowing whole({":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"});
-    EXPECT_NO_THROW(Form(whole.description, {}));
+    EXPECT_NO_THROW(QtForm(whole.description, {}, Language::english()));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "app/program.h"
 #include "main_window_fixture.h"
-#include "runtime/test_seam.h"
+#include "tests/support/test_seam.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ using ShippedReporter = MainWindow;
 
 TEST_F(ShippedReporter, WritesTheErrorShowsItInAMessageBoxAndTheWindowGoesOn) {
     velmora::runtime::set_error_reporter(velmora::runtime::tell_the_user(velmora::app::program()));
-    velmora::runtime::test_seam::make_fail("CHour", velmora::runtime::Operation::get_list_index);
+    velmora::test_seam::make_fail("CHour", velmora::runtime::Operation::get_list_index);
     const MessageBoxCloser box;
     {
         const CaughtStandardError standard_error;
@@ -102,7 +102,7 @@ TEST_F(ShippedReporter, WritesTheErrorShowsItInAMessageBoxAndTheWindowGoesOn) {
     }
     EXPECT_EQ(answer(), "") << "the failed calculation wrote an answer";
 
-    velmora::runtime::test_seam::clear_failures();
+    velmora::test_seam::clear_failures();
     click("Command1");
     EXPECT_EQ(answer(), "115 Degrees");
 }

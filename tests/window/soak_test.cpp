@@ -11,10 +11,11 @@ using velmora::runtime::Picture;
 
 constexpr const char* control_names[] = {"Label1", "Label2",  "Answer", "Label3", "Command1", "Normal",
                                          "Image1", "cmdExit", "Image2", "Image3", "CHour",    "CMinutes"};
+constexpr const char* image_names[] = {"Command1", "Normal", "Image1", "cmdExit", "Image2", "Image3"};
 
 struct Counts {
     std::vector<long> control_references;
-    long pictures;
+    std::vector<long> picture_references;
 
     bool operator==(const Counts&) const = default;
 };
@@ -22,14 +23,16 @@ struct Counts {
 void PrintTo(const Counts& counts, std::ostream* out) {
     *out << "control references";
     for (const long count : counts.control_references) *out << ' ' << count;
-    *out << "; live pictures " << counts.pictures;
+    *out << "; picture references";
+    for (const long count : counts.picture_references) *out << ' ' << count;
 }
 
 class Soak : public MainWindow {
 protected:
     Counts counts() const {
-        Counts now{{}, Picture::live()};
+        Counts now;
         for (const char* name : control_names) now.control_references.push_back(form->control(name).use_count());
+        for (const char* name : image_names) now.picture_references.push_back(picture_of(name).use_count());
         return now;
     }
 };
@@ -54,10 +57,10 @@ TEST_F(Soak, TenThousandRoundsLeaveEveryCountWhereItStarted) {
     ends_expected = rounds + 1;
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(answer(), "94.5 Degrees") << "the last round chose 4:39";
-    EXPECT_EQ(counts(), at_start);
     for (std::size_t i = 0; i < stored.size(); ++i)
         EXPECT_EQ(picture_of(stores[i]), stored[i]) << stores[i] << " holds another picture";
     stored.clear();
+    EXPECT_EQ(counts(), at_start);
     // Each released store's picture is held by the store and the button showing it, and nothing else.
     EXPECT_EQ(form->image("Normal")->picture()->use_count(), 3) << "store, button and this look";
     EXPECT_EQ(form->image("Image2")->picture()->use_count(), 3) << "store, button and this look";

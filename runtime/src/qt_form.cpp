@@ -1,4 +1,4 @@
-#include "runtime/form.h"
+#include "qt_form.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,19 +8,21 @@
 #include <QShortcut>
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "accessible_factory.h"
+#include "caption_accessible.h"
+#include "form_window.h"
+#include "picture_decoder.h"
+#include "picture_view.h"
+#include "qt_controls.h"
 #include "runtime/embedded_pictures.h"
 #include "runtime/error_reporter.h"
-#include "src/accessible_factory.h"
-#include "src/caption_accessible.h"
-#include "src/end_intercepted.h"
-#include "src/form_window.h"
-#include "src/picture_decoder.h"
-#include "src/picture_view.h"
-#include "src/widgets.h"
+#include "widgets.h"
 
 namespace velmora::runtime {
 
@@ -110,7 +112,7 @@ void label_lists(const FormDescription& description, const QWidget& window) {
 
 }  // namespace
 
-Form::Form(const FormDescription& description, std::span<const Binding> bindings, const Language& language)
+QtForm::QtForm(const FormDescription& description, std::span<const Binding> bindings, const Language& language)
     : name_(description.name), bindings_(bindings), language_(&language) {
     check_bindings(description, bindings);
     install_accessible_interfaces();
@@ -144,11 +146,11 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
             case ControlKind::label:
                 widget = make_label(control, window, wording);
                 if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window, language);
-                made = std::make_shared<Label>(control.name, widget);
+                made = std::make_shared<QtLabel>(control.name, widget);
                 break;
             case ControlKind::drop_down_list:
                 widget = make_list(control, window, wording);
-                made = std::make_shared<DropDownList>(control.name, widget);
+                made = std::make_shared<QtDropDownList>(control.name, widget);
                 lists.push_back(widget);
                 break;
             case ControlKind::image: {
@@ -158,7 +160,7 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
                 view->set_picture(pictures.picture(control.picture));
                 view->set_keys(control.keys);
                 widget = view;
-                made = std::make_shared<ImageControl>(control.name, widget);
+                made = std::make_shared<QtImageControl>(control.name, widget);
                 break;
             }
         }
@@ -185,10 +187,10 @@ Form::Form(const FormDescription& description, std::span<const Binding> bindings
     if (!tab_stops.empty()) tab_stops.front().second->setFocus();
 }
 
-Form::~Form() { delete window_; }
+QtForm::~QtForm() { delete window_; }
 
 template <class T>
-Ref<T> Form::typed(std::string_view name) const {
+Ref<T> QtForm::typed(std::string_view name) const {
     const auto found = controls_.find(name);
     if (found == controls_.end()) throw RunTimeError("the form has no control named " + std::string(name));
     auto control = std::dynamic_pointer_cast<T>(found->second);
@@ -196,12 +198,12 @@ Ref<T> Form::typed(std::string_view name) const {
     return control;
 }
 
-Ref<Label> Form::label(std::string_view name) const { return typed<Label>(name); }
-Ref<DropDownList> Form::drop_down_list(std::string_view name) const { return typed<DropDownList>(name); }
-Ref<ImageControl> Form::image(std::string_view name) const { return typed<ImageControl>(name); }
-Ref<Control> Form::control(std::string_view name) const { return typed<Control>(name); }
+Ref<Label> QtForm::label(std::string_view name) const { return typed<Label>(name); }
+Ref<DropDownList> QtForm::drop_down_list(std::string_view name) const { return typed<DropDownList>(name); }
+Ref<ImageControl> QtForm::image(std::string_view name) const { return typed<ImageControl>(name); }
+Ref<Control> QtForm::control(std::string_view name) const { return typed<Control>(name); }
 
-void Form::deliver(std::string_view control, Event event, const EventArgs& args) {
+void QtForm::deliver(std::string_view control, Event event, const EventArgs& args) {
     const auto binding =
         std::ranges::find_if(bindings_, [&](const Binding& b) { return b.control == control && b.event == event; });
     if (binding == bindings_.end()) return;
@@ -209,11 +211,25 @@ void Form::deliver(std::string_view control, Event event, const EventArgs& args)
         binding->handler(*this, args);
     } catch (const RunTimeError& error) {
         report(error);
-    } catch (const EndIntercepted&) {  // NOLINT(bugprone-empty-catch): nothing is left to do
-        // A test kept the program up; the handler has been unwound as if the program had ended.
     } catch (const std::exception& error) {
         report(RunTimeError(error.what()));
     }
+}
+
+// Nothing of the program runs after its end: not even the destructors of what it holds.
+void QtForm::end_program() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+std::unique_ptr<QtForm> open(const Program& program, const Language& language) {
+    auto form = std::make_unique<QtForm>(program.form, program.bindings, language);
+    form->deliver(form->name(), Event::load);
+    auto* window = static_cast<FormWindow*>(form->window());
+    switch (program.form.start_position) {
+        case StartPosition::centre_screen: window->show_centred(); break;
+    }
+    return form;
 }
 
 }  // namespace velmora::runtime
