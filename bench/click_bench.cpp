@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     QApplication application(argc, argv);
-    velmora::runtime::set_error_reporter([](const velmora::runtime::RunTimeError&) { ++run_time_errors; });
+    velmora::runtime::set_error_reporter(
+        [](const velmora::runtime::RunTimeError&, const velmora::runtime::Language&) { ++run_time_errors; });
     const std::unique_ptr<QtForm> form =
         velmora::runtime::open(velmora::app::program(), velmora::runtime::Language::english());
     main_window = form.get();

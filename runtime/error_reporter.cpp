@@ -74,8 +74,7 @@ ErrorReporter& current_reporter() {
 ErrorReporter tell_the_user(const Program& program) {
     return [command = std::string(program.command),
             title = QString::fromUtf8(program.title.data(), static_cast<qsizetype>(program.title.size()))](
-               const RunTimeError& error) {
-        const Language& language = Language::user();
+               const RunTimeError& error, const Language& language) {
         const QString message = QString::fromStdString(describe(error, language));
         // A right-to-left language's line begins with its mark, so that a terminal that takes the
         // line's direction from its first letter does not read it from the left.
@@ -88,9 +87,9 @@ ErrorReporter set_error_reporter(ErrorReporter reporter) {
     return std::exchange(current_reporter(), std::move(reporter));
 }
 
-void report(const RunTimeError& error) {
+void report(const RunTimeError& error, const Language& language) {
     if (const ErrorReporter& reporter = current_reporter())
-        reporter(error);
+        reporter(error, language);
     else
         write_error_line({error.what()});
 }

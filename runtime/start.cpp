@@ -22,8 +22,8 @@ namespace {
 // The program takes nothing from its command line, so Qt is given only the platform to use. Qt
 // keeps the arguments for the application's lifetime. What the program needs of the machine is
 // looked at before Qt starts, so that a shortage is told in a line, not met as a hang or a crash.
-std::unique_ptr<QApplication> make_application(const Program& program) {
-    const DisplayFailureGuard guard(program.command);
+std::unique_ptr<QApplication> make_application(const Program& program, const Language& language) {
+    const DisplayFailureGuard guard(program.command, language);
     guard.require_file_descriptors();
     guard.require_threads();
     guard.require_address_space();
@@ -58,9 +58,10 @@ void speak(const Language& language) {
 
 int run(const Program& program) {
     keep_the_terminal_quiet();
-    std::optional<MemoryFailureGuard> memory(std::in_place, program.command);
-    const auto application = make_application(program);
+    // The one choice of the language, handed to all that speaks to the user from here on.
     const Language& language = Language::user();
+    std::optional<MemoryFailureGuard> memory(std::in_place, program.command, language);
+    const auto application = make_application(program, language);
     speak(language);
     set_error_reporter(tell_the_user(program));
     const auto form = open(program, language);

@@ -35,6 +35,10 @@ std::string variable(const char* name) { return qEnvironmentVariable(name).toStd
 // Begins every message, as a command-line program's messages begin.
 std::string command_name;
 
+// The language the program speaks, as the guards are handed it; the messages Qt's handlers and the
+// allocator's handler give are said in it.
+const Language* spoken = &Language::english();
+
 // A name as the user gave it, cut where it runs long: no one reads a hundred thousand characters of
 // a variable, and its beginning is enough to know it by.
 constexpr qsizetype longest_name = 80;
@@ -66,20 +70,20 @@ std::string with_values(const QString& message, std::initializer_list<std::strin
 }
 
 std::string say(const char* english, std::initializer_list<std::string> values = {}) {
-    return with_values(QString::fromStdString(Language::user().translated("Runtime", english)), values);
+    return with_values(QString::fromStdString(spoken->translated("Runtime", english)), values);
 }
 
 // A message that holds a number as %n, in the form the number asks for.
 std::string say_counted(const char* english, int count, std::initializer_list<std::string> values = {}) {
-    return with_values(QString::fromStdString(Language::user().translated("Runtime", english, count)), values);
+    return with_values(QString::fromStdString(spoken->translated("Runtime", english, count)), values);
 }
 
-std::string number(int value) { return Language::user().whole_number(value); }
+std::string number(int value) { return spoken->whole_number(value); }
 
 // The line the program ends with. A right-to-left language's line begins with its mark: a terminal
 // takes the line's direction from its first letter, which would otherwise be the command's Latin name.
 std::string refusal_line(const std::string& reason) {
-    const std::string mark = Language::user().right_to_left() ? "\u200F" : "";
+    const std::string mark = spoken->right_to_left() ? "\u200F" : "";
     return mark + command_name + ": " + reason + "\n";
 }
 
@@ -278,8 +282,9 @@ std::vector<std::string> DisplayFailureGuard::platform_arguments() const {
     return {"-platform", "xcb"};
 }
 
-DisplayFailureGuard::DisplayFailureGuard(std::string_view command) {
+DisplayFailureGuard::DisplayFailureGuard(std::string_view command, const Language& language) {
     command_name = command;
+    spoken = &language;
     previous_handler = qInstallMessageHandler(hold_message);
 }
 
@@ -395,8 +400,9 @@ std::terminate_handler previous_terminate_handler = nullptr;
 
 }  // namespace
 
-MemoryFailureGuard::MemoryFailureGuard(std::string_view command) {
+MemoryFailureGuard::MemoryFailureGuard(std::string_view command, const Language& language) {
     command_name = command;
+    spoken = &language;
     //: The one line the program writes when its memory runs out while it starts.
     out_of_memory_line =
         refusal_line(say(QT_TRANSLATE_NOOP("Runtime", "cannot start: its memory ran out (see ulimit -v).")));

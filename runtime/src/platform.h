@@ -6,13 +6,15 @@
 
 namespace velmora::runtime {
 
-// Makes a failure to open a display end the program with a line that says what is missing, begun
-// with the program's command name, and exit status 1, in place of Qt's abort; where the program
+class Language;
+
+// Makes a failure to open a display end the program with a line that says what is missing in the
+// language given, begun with the program's command name, and exit status 1, in place of Qt's abort; where the program
 // cannot tell what is missing, the line gives Qt's own reason. It holds from construction to
 // destruction; what Qt says meanwhile is passed on once the display is open.
 class DisplayFailureGuard {
 public:
-    explicit DisplayFailureGuard(std::string_view command);
+    DisplayFailureGuard(std::string_view command, const Language& language);
     ~DisplayFailureGuard();
 
     // Before Qt starts: ends the program in the same way where it may not open the files, the
@@ -36,10 +38,10 @@ public:
 };
 
 // While it lives, an allocation that fails ends the program with a line that says the memory ran
-// out, and exit status 1, in place of an abort: from the start until the window is shown.
+// out in the language given, and exit status 1, in place of an abort: from the start until the window is shown.
 class MemoryFailureGuard {
 public:
-    explicit MemoryFailureGuard(std::string_view command);
+    MemoryFailureGuard(std::string_view command, const Language& language);
     ~MemoryFailureGuard();
     MemoryFailureGuard(const MemoryFailureGuard&) = delete;
     MemoryFailureGuard& operator=(const MemoryFailureGuard&) = delete;

@@ -210,9 +210,9 @@ void QtForm::deliver(std::string_view control, Event event, const EventArgs& arg
     try {
         binding->handler(*this, args);
     } catch (const RunTimeError& error) {
-        report(error);
+        report(error, language());
     } catch (const std::exception& error) {
-        report(RunTimeError(error.what()));
+        report(RunTimeError(error.what()), language());
     }
 }
 

@@ -15,11 +15,12 @@ void PrintTo(const FailedCall& call, std::ostream* out) {
 }  // namespace velmora::runtime
 
 void MainWindow::SetUp() {
-    previous_reporter_ = velmora::runtime::set_error_reporter(
-        [this](const velmora::runtime::RunTimeError& error) { errors.push_back(error); });
+    previous_reporter_ =
+        velmora::runtime::set_error_reporter([this](const velmora::runtime::RunTimeError& error,
+                                                    const velmora::runtime::Language&) { errors.push_back(error); });
     velmora::test_seam::on_end([this] { ++ends_asked; });
     form = velmora::runtime::open(velmora::test_seam::through_seam(velmora::app::program()),
-                                  velmora::runtime::Language::english());
+                                  velmora::runtime::Language::user());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window(), patience_ms));
 }
 

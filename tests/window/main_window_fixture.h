@@ -28,7 +28,7 @@ inline constexpr int patience_ms = static_cast<int>(velmora::desktop_session::de
 // The picture buttons of the window, with the stores they take their pictures from and their words.
 inline constexpr const auto& picture_buttons = velmora::button_design::buttons;
 
-// The window Main as the program opens it, in English, on Qt's offscreen platform, with run-time
+// The window Main as the program opens it, in the user's language, on Qt's offscreen platform, with run-time
 // errors collected instead of shown, and its handlers run through the test seam: faults can be
 // planted in their calls, and the end of the program is counted instead. A test that makes the program
 // end says how often in ends_expected; any other end fails it, since the process goes on.

@@ -107,4 +107,26 @@ TEST_F(ShippedReporter, WritesTheErrorShowsItInAMessageBoxAndTheWindowGoesOn) {
     EXPECT_EQ(answer(), "115 Degrees");
 }
 
+// The error box speaks the language of the form whose handler failed, though the program's user
+// is taken to speak another: a German window reports in German, on standard error and in its box.
+TEST(FormsReporter, SpeaksTheLanguageOfTheFormWhoseHandlerFailed) {
+    const auto german = velmora::runtime::Language::named("de");
+    ASSERT_TRUE(german) << "no German translation";
+    ASSERT_NE(velmora::runtime::Language::user().name(), "de") << "the user's language is the form's: nothing to tell";
+    const auto previous =
+        velmora::runtime::set_error_reporter(velmora::runtime::tell_the_user(velmora::app::program()));
+    const auto form = velmora::runtime::open(velmora::test_seam::through_seam(velmora::app::program()), *german);
+    velmora::test_seam::make_fail("CHour", velmora::runtime::Operation::get_list_index);
+    const MessageBoxCloser box;
+    const CaughtStandardError standard_error;
+    QTest::mouseClick(form->window()->findChild<QWidget*>("Command1"), Qt::LeftButton, {}, QPoint(80, 45));
+    velmora::test_seam::clear_failures();
+    velmora::runtime::set_error_reporter(previous);
+    const std::string said =
+        "Laufzeitfehler: CHour (Aufklappliste): Lesen von ListIndex fehlgeschlagen: ungültiger Eigenschaftswert";
+    ASSERT_TRUE(box.closed_one()) << "no message box showed";
+    EXPECT_EQ(box.text(), said);
+    EXPECT_TRUE(standard_error.text().starts_with("velmora: " + said + "\n")) << standard_error.text();
+}
+
 }  // namespace
