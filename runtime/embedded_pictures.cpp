@@ -7,27 +7,12 @@
 #include <string>
 
 #include "src/packed_rows.h"
-#include "src/picture_decoder.h"
+#include "src/picture_file.h"
+#include "src/qt_text.h"
 
 namespace velmora::runtime {
 
 namespace {
-
-QResource resource_at(std::string_view path) {
-    return {QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))};
-}
-
-// The rows of a packed picture in the program's own bytes, or none if the file holds another kind
-// of picture.
-std::optional<PackedRows> packed_rows(const QResource& resource) {
-    // An uncompressed resource's bytes are the program's own, mapped from its file and lasting as
-    // long as it does.
-    if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return PackedRows::over(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()),
-            PackedRows::Residence::program_file);
-    return PackedRows::over(resource.uncompressedData());
-}
 
 // A folder of embedded files lists its names from the resource tree alone.
 class EmbeddedFolder : public QResource {
@@ -46,7 +31,7 @@ std::string scaled_to_one_and_a_half_path(std::string_view resource_path_at_2x) 
 
 // One embedded file, read at most once for every control that shows it, and only when first drawn.
 struct EmbeddedPictures::File {
-    std::string path;
+    PictureFile file;
     bool looked_at = false;
     std::optional<PackedRows> packed;
     QImage decoded;
@@ -54,7 +39,7 @@ struct EmbeddedPictures::File {
     const PackedRows* rows() {
         if (!looked_at) {
             looked_at = true;
-            packed = packed_rows(resource_at(path));
+            packed = file.packed_rows();
         }
         return packed ? &*packed : nullptr;
     }
@@ -80,9 +65,9 @@ bool EmbeddedPictures::embedded(std::string_view resource_path) {
     const std::size_t slash = resource_path.rfind('/');
     if (slash == std::string_view::npos) return false;
     auto [folder, is_new] = folders_.try_emplace(std::string(resource_path.substr(0, slash)));
-    if (is_new) folder->second = EmbeddedFolder(QString::fromStdString(folder->first)).children();
+    if (is_new) folder->second = EmbeddedFolder(qstring(folder->first)).children();
     const std::string_view name = resource_path.substr(slash + 1);
-    return folder->second.contains(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return folder->second.contains(qstring(name));
 }
 
 // A file that several controls show is read, or unpacked whole, once for them all.
@@ -92,12 +77,16 @@ Picture::Version EmbeddedPictures::version(std::string_view resource_path, doubl
     if (is_new) {
         if (!embedded(resource_path))
             throw std::logic_error("the form names a picture the program lacks: " + std::string(resource_path));
-        found->second = std::make_shared<File>(File{found->first, false, std::nullopt, {}});
+        auto file = PictureFile::read(resource_path);
+        if (!file)
+            throw std::logic_error("the form names a picture the program cannot read: " + std::string(resource_path) +
+                                   " (" + file.error() + ")");
+        found->second = std::make_shared<File>(File{std::move(*file), false, std::nullopt, {}});
     }
     const std::shared_ptr<File> file = found->second;
     auto decode = [file, density] {
         if (file->decoded.isNull()) {
-            file->decoded = file->rows() ? file->rows()->unpacked() : load_embedded_picture(file->path);
+            file->decoded = file->rows() ? file->rows()->unpacked() : file->file.image();
             file->decoded.setDevicePixelRatio(density);
         }
         return file->decoded;

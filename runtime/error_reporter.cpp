@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/language.h"
+#include "src/qt_text.h"
 
 namespace velmora::runtime {
 
@@ -19,10 +20,6 @@ namespace {
 void write_error_line(std::initializer_list<std::string_view> parts) {
     for (const std::string_view part : parts) std::fwrite(part.data(), 1, part.size(), stderr);
     std::fputc('\n', stderr);
-}
-
-QString in_language(const Language& language, std::string_view english) {
-    return QString::fromStdString(language.translated("Runtime", english));
 }
 
 // Each operation has a sentence of its own, so that each language can make the operation agree
@@ -51,9 +48,9 @@ const char* sentence_for(Operation operation) {
 std::string describe(const RunTimeError& error, const Language& language) {
     const auto& call = error.failed_call();
     if (!call) return error.what();
-    return in_language(language, sentence_for(call->operation))
-        .arg(QString::fromStdString(call->control), in_language(language, to_string(call->interface_kind)),
-             in_language(language, to_string(call->status)))
+    return runtime_text(language, sentence_for(call->operation))
+        .arg(qstring(call->control), runtime_text(language, to_string(call->interface_kind)),
+             runtime_text(language, to_string(call->status)))
         .toStdString();
 }
 
@@ -72,10 +69,9 @@ ErrorReporter& current_reporter() {
 [[maybe_unused]] constexpr const char* message_box_button = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
 
 ErrorReporter tell_the_user(const Program& program) {
-    return [command = std::string(program.command),
-            title = QString::fromUtf8(program.title.data(), static_cast<qsizetype>(program.title.size()))](
-               const RunTimeError& error, const Language& language) {
-        const QString message = QString::fromStdString(describe(error, language));
+    return [command = std::string(program.command), title = qstring(program.title)](const RunTimeError& error,
+                                                                                    const Language& language) {
+        const QString message = qstring(describe(error, language));
         // A right-to-left language's line begins with its mark, so that a terminal that takes the
         // line's direction from its first letter does not read it from the left.
         write_error_line({language.right_to_left() ? "\u200F" : "", command, ": ", message.toStdString()});

@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "src/qt_text.h"
+
 namespace velmora::runtime {
 
 namespace {
@@ -20,8 +22,6 @@ namespace {
 // The program's translations are embedded under this folder, one file to a language, named after
 // it: de.qm, pt_BR.qm.
 constexpr QLatin1StringView translations_folder(":/i18n");
-
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The translation's name is its file's name: ":/i18n/pt_BR.qm" is pt_BR.
 std::string name_of(const QTranslator& translator) {
@@ -122,7 +122,7 @@ struct Language::Numbers {
 Language::Language(std::string name, std::unique_ptr<QTranslator> translator)
     : name_(std::move(name)), translator_(std::move(translator)) {
     if (!translator_) return;
-    const QString qname = QString::fromStdString(name_);
+    const QString qname = qstring(name_);
     right_to_left_ = QLocale(qname).textDirection() == Qt::RightToLeft;
     numbers_ = std::make_unique<Numbers>(Numbers{number_locale(qname)});
 }

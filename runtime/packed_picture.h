@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <expected>
+#include <span>
+#include <string_view>
 
 namespace velmora::runtime {
 
@@ -32,5 +36,31 @@ inline constexpr std::array<char, 4> packed_picture_tag{'V', 'P', 'A', 'K'};
 inline constexpr std::uint32_t packed_band_rows = 48;
 
 inline constexpr std::uint32_t packed_span(std::uint32_t kept, std::uint32_t given) { return kept << 16 | given; }
+
+// The longest side of a packed picture, in pixels.
+inline constexpr std::uint32_t packed_picture_largest_side = 0x7FFF;
+
+// Whether the bytes begin with the tag of a packed picture, whole or not.
+inline bool tagged_packed_picture(std::span<const char> bytes) {
+    return bytes.size() >= packed_picture_tag.size() &&
+           std::memcmp(bytes.data(), packed_picture_tag.data(), packed_picture_tag.size()) == 0;
+}
+
+// The header of the packed picture the bytes hold, checked with its band table against their
+// length, or why they hold none. The rows are checked as they are unpacked.
+inline std::expected<PackedPictureHeader, std::string_view> packed_picture_header(std::span<const char> bytes) {
+    PackedPictureHeader header{};
+    if (bytes.size() < sizeof header) return std::unexpected("shorter than a packed picture's header");
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.tag != packed_picture_tag) return std::unexpected("not a packed picture");
+    if (bytes.size() % 4 != 0) return std::unexpected("not a whole number of 32-bit words");
+    if (header.width == 0 || header.width > packed_picture_largest_side || header.height == 0 ||
+        header.height > packed_picture_largest_side)
+        return std::unexpected("of no size a picture can have");
+    if (header.band_rows == 0 || header.band_count != (header.height + header.band_rows - 1) / header.band_rows)
+        return std::unexpected("its bands do not cover its height");
+    if (bytes.size() / 4 < sizeof header / 4 + header.band_count) return std::unexpected("cut short in its band table");
+    return header;
+}
 
 }  // namespace velmora::runtime

@@ -14,6 +14,7 @@
 #include "runtime/language.h"
 #include "src/platform.h"
 #include "src/qt_form.h"
+#include "src/qt_text.h"
 
 namespace velmora::runtime {
 
@@ -41,9 +42,7 @@ std::unique_ptr<QApplication> make_application(const Program& program, const Lan
         return all;
     }();
     static int count = static_cast<int>(words.size());
-    if (!program.desktop_entry.empty())
-        QGuiApplication::setDesktopFileName(
-            QString::fromUtf8(program.desktop_entry.data(), static_cast<qsizetype>(program.desktop_entry.size())));
+    if (!program.desktop_entry.empty()) QGuiApplication::setDesktopFileName(qstring(program.desktop_entry));
     auto application = std::make_unique<QApplication>(count, arguments.data());
     guard.require_screen_to_draw_on();
     return application;

@@ -6,34 +6,27 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 
+#include "ready_pixels.h"
 #include "resident_pages.h"
-#include "runtime/ready_picture.h"
 
 namespace velmora::runtime {
 
 namespace {
 
 constexpr std::size_t header_words = sizeof(PackedPictureHeader) / sizeof(std::uint32_t);
-constexpr std::uint32_t largest_side = 0x7FFF;
 
 }  // namespace
 
-std::optional<PackedRows> PackedRows::over(QByteArray bytes, Residence residence) {
-    PackedPictureHeader header{};
-    if (static_cast<std::size_t>(bytes.size()) < sizeof header || bytes.size() % 4 != 0) return std::nullopt;
-    std::memcpy(&header, bytes.constData(), sizeof header);
-    const bool whole = header.tag == packed_picture_tag && header.width > 0 && header.width <= largest_side &&
-                       header.height > 0 && header.height <= largest_side && header.band_rows > 0 &&
-                       header.band_count == (header.height + header.band_rows - 1) / header.band_rows &&
-                       static_cast<std::size_t>(bytes.size()) / 4 >= header_words + header.band_count;
-    if (!whole) return std::nullopt;
-    return PackedRows(std::move(bytes), header, residence);
+std::expected<PackedRows, std::string_view> PackedRows::over(QByteArray bytes, Residence residence) {
+    const auto header =
+        packed_picture_header(std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!header) return std::unexpected(header.error());
+    return PackedRows(std::move(bytes), *header, residence);
 }
 
-QImage::Format PackedRows::format() const {
-    return header_.flags & ready_picture_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-}
+QImage::Format PackedRows::format() const { return ready_pixel_format(header_.flags); }
 
 // The resource's bytes need not stand on a 32-bit boundary.
 std::uint32_t PackedRows::word(std::size_t index) const {

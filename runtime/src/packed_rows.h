@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
-#include <optional>
+#include <expected>
+#include <string_view>
 
 #include "runtime/packed_picture.h"
 
@@ -22,8 +23,8 @@ public:
         program_file,  // read-only, mapped from the program's file: drawn rows are given back
     };
 
-    // The picture the bytes hold, or nothing if they do not begin a whole packed picture.
-    static std::optional<PackedRows> over(QByteArray bytes, Residence residence = Residence::memory);
+    // The picture the bytes hold, or why they hold no whole packed picture.
+    static std::expected<PackedRows, std::string_view> over(QByteArray bytes, Residence residence = Residence::memory);
 
     int width() const { return static_cast<int>(header_.width); }
     int height() const { return static_cast<int>(header_.height); }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "display_handshake.h"
+#include "qt_text.h"
 #include "runtime/language.h"
 
 namespace velmora::runtime {
@@ -44,7 +45,7 @@ const Language* spoken = &Language::english();
 constexpr qsizetype longest_name = 80;
 
 std::string cut(std::string_view text) {
-    const QString name = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString name = qstring(text);
     if (name.size() <= longest_name) return std::string(text);
     return (name.left(longest_name) + QChar(0x2026)).toStdString();
 }
@@ -61,7 +62,7 @@ std::string quoted(std::string_view text) {
 // that a value holding a % sign is not taken for a place of its own.
 std::string with_values(const QString& message, std::initializer_list<std::string> values) {
     std::vector<QString> given;
-    for (const std::string& value : values) given.push_back(QString::fromStdString(value));
+    for (const std::string& value : values) given.push_back(qstring(value));
     switch (given.size()) {
         case 0: return message.toStdString();
         case 1: return message.arg(given[0]).toStdString();
@@ -70,12 +71,12 @@ std::string with_values(const QString& message, std::initializer_list<std::strin
 }
 
 std::string say(const char* english, std::initializer_list<std::string> values = {}) {
-    return with_values(QString::fromStdString(spoken->translated("Runtime", english)), values);
+    return with_values(runtime_text(*spoken, english), values);
 }
 
 // A message that holds a number as %n, in the form the number asks for.
 std::string say_counted(const char* english, int count, std::initializer_list<std::string> values = {}) {
-    return with_values(QString::fromStdString(spoken->translated("Runtime", english, count)), values);
+    return with_values(runtime_text(*spoken, english, count), values);
 }
 
 std::string number(int value) { return spoken->whole_number(value); }
@@ -454,7 +455,7 @@ bool kept(const QMessageLogContext& context, const QString& text) {
 
 void write_quietly(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg && kept(context, text)) return;
-    written_by(type, context, QString::fromStdString(one_line(text)));
+    written_by(type, context, qstring(one_line(text)));
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
 #include "qt_form.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QShortcut>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -15,10 +11,8 @@
 #include <vector>
 
 #include "accessible_factory.h"
-#include "caption_accessible.h"
 #include "form_window.h"
-#include "picture_decoder.h"
-#include "picture_view.h"
+#include "picture_file.h"
 #include "qt_controls.h"
 #include "runtime/embedded_pictures.h"
 #include "runtime/error_reporter.h"
@@ -28,59 +22,22 @@ namespace velmora::runtime {
 
 namespace {
 
-// The label's caption as shown goes to the clipboard; an empty caption copies nothing, so the
-// clipboard keeps what it held. Either way a screen reader is told, since nothing on the screen
-// changes.
-void copy_on_copy_key(QLabel* label, QWidget* window, const Language& language) {
-    auto* shortcut = new QShortcut(QKeySequence::Copy, window);
-    QObject::connect(shortcut, &QShortcut::activated, label, [label, &language] {
-        if (label->text().isEmpty()) {
-            //: What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.
-            tell(*label, qstring(language.translated("Runtime", QT_TRANSLATE_NOOP("Runtime", "Nothing to copy"))));
-            return;
-        }
-        QGuiApplication::clipboard()->setText(label->text());
-        //: What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the
-        //: clipboard.
-        tell(*label,
-             qstring(language.translated("Runtime", QT_TRANSLATE_NOOP("Runtime", "Copied: %1"))).arg(label->text()));
-    });
-}
-
-// The names of the keys the buttons take that keyboards print in words, which the program's
-// translations carry under Qt's own context for them; a letter is the same on every keyboard.
-//: A key's name as the keyboards of the language print it, in a button's tooltip.
-constexpr std::array key_names{QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),
-                               //: A key's name as the keyboards of the language print it, in a button's tooltip.
-                               QT_TRANSLATE_NOOP("QShortcut", "Return")};
-
-// A key as the desktop writes it, in the user's language: "Ctrl+Q", "Strg+Q".
-QString key_text(const QKeySequence& key, const Language& language) {
-    QStringList names = key.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
-    for (QString& name : names)
-        if (std::ranges::find(key_names, name.toStdString()) != key_names.end())
-            name = qstring(language.translated("QShortcut", name.toStdString()));
-    return names.join(QLatin1Char('+'));
-}
-
-// A picture button names what it does and its key where the pointer rests on it, as desktop
-// toolbars do, and tells a screen reader the same.
-void describe_button(QWidget* view, const ControlDescription& control, const Wording& wording) {
-    const QKeySequence key = key_sequence(control.keys);
-    if (control.accessible_name.empty() || key.isEmpty()) return;
-    //: A button's tooltip: its name (%1), then its key (%2).
-    const QString description = qstring(wording.language.translated("Runtime", QT_TRANSLATE_NOOP("Runtime", "%1 (%2)")))
-                                    .arg(wording.text(control.accessible_name), key_text(key, wording.language));
-    view->setToolTip(description);
-    view->setAccessibleDescription(description);
-}
-
 // The window system takes every size at once. Each file is read by the reader for its format, so
 // that no image plugin is tried on it.
 QIcon icon_at_each_size(std::span<const std::string> files) {
     QIcon icon;
-    for (const std::string& file : files) icon.addPixmap(QPixmap::fromImage(load_embedded_picture(file)));
+    for (const std::string& file : files) icon.addPixmap(QPixmap::fromImage(PictureFile::image_of(file)));
     return icon;
+}
+
+// The control the handlers call, over the widget that keeps its state.
+Ref<Control> control_over(const ControlDescription& control, QWidget* widget) {
+    switch (control.kind) {
+        case ControlKind::label: return std::make_shared<QtLabel>(control.name, widget);
+        case ControlKind::drop_down_list: return std::make_shared<QtDropDownList>(control.name, widget);
+        case ControlKind::image: return std::make_shared<QtImageControl>(control.name, widget);
+    }
+    throw std::logic_error("a control of no known kind: " + std::string(control.name));
 }
 
 void check_bindings(const FormDescription& description, std::span<const Binding> bindings) {
@@ -119,17 +76,8 @@ QtForm::QtForm(const FormDescription& description, std::span<const Binding> bind
     const Wording wording{language, description};
 
     EmbeddedPictures pictures(language.name());
-    const Colour back = description.back_colour;
-    auto* window = new FormWindow(pictures.picture(description.picture), QColor(back.red, back.green, back.blue),
-                                  QSize(pixels(description.client_width), pixels(description.client_height)),
-                                  window_flags(description));
+    auto* window = make_window(description, wording, pictures.picture(description.picture));
     window_ = window;
-    switch (description.border) {
-        case Border::fixed_single: window->setFixedSize(window->size()); break;
-    }
-    window->setWindowTitle(wording.text(description.caption));
-    window->setAccessibleDescription(wording.text(description.accessible_description));
-    if (wording.mirrored()) window->setLayoutDirection(Qt::RightToLeft);
     // The title bar can take the icon a moment after the first frame.
     if (!description.icon.empty())
         window->after_first_frame(
@@ -140,40 +88,13 @@ QtForm::QtForm(const FormDescription& description, std::span<const Binding> bind
     std::vector<std::pair<int, QWidget*>> tab_stops;
     std::vector<QWidget*> lists;
     for (const ControlDescription& control : description.controls) {
-        QWidget* widget = nullptr;
-        Ref<Control> made;
-        switch (control.kind) {
-            case ControlKind::label:
-                widget = make_label(control, window, wording);
-                if (control.copied_by_copy_key) copy_on_copy_key(static_cast<QLabel*>(widget), window, language);
-                made = std::make_shared<QtLabel>(control.name, widget);
-                break;
-            case ControlKind::drop_down_list:
-                widget = make_list(control, window, wording);
-                made = std::make_shared<QtDropDownList>(control.name, widget);
-                lists.push_back(widget);
-                break;
-            case ControlKind::image: {
-                const std::string name(control.name);
-                auto* view = new PictureView(
-                    window, [this, name](Event event, const EventArgs& args) { deliver(name, event, args); });
-                view->set_picture(pictures.picture(control.picture));
-                view->set_keys(control.keys);
-                widget = view;
-                made = std::make_shared<QtImageControl>(control.name, widget);
-                break;
-            }
-        }
-        widget->setObjectName(qstring(control.name));
-        if (!control.accessible_name.empty()) widget->setAccessibleName(wording.text(control.accessible_name));
-        if (control.kind == ControlKind::image) {
-            describe_button(widget, control, wording);
-            widget->setGeometry(wording.place(control));
-        }
-        if (!control.visible) widget->hide();
+        const std::string name(control.name);
+        QWidget* widget = make_widget(control, window, wording, pictures.picture(control.picture),
+                                      [this, name](Event event, const EventArgs& args) { deliver(name, event, args); });
+        if (control.kind == ControlKind::drop_down_list) lists.push_back(widget);
         if (control.tab_index >= 0 && widget->focusPolicy() != Qt::NoFocus)
             tab_stops.emplace_back(control.tab_index, widget);
-        controls_.emplace(std::string(control.name), std::move(made));
+        controls_.emplace(name, control_over(control, widget));
     }
 
     label_lists(description, *window);

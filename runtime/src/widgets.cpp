@@ -1,19 +1,24 @@
 #include "widgets.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QShortcut>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "caption_accessible.h"
+#include "form_window.h"
 #include "list_accessible.h"
 
 namespace velmora::runtime {
@@ -170,9 +175,53 @@ private:
     }
 };
 
-}  // namespace
+// The label's caption as shown goes to the clipboard; an empty caption copies nothing, so the
+// clipboard keeps what it held. Either way a screen reader is told, since nothing on the screen
+// changes.
+void copy_on_copy_key(QLabel* label, QWidget* window, const Language& language) {
+    auto* shortcut = new QShortcut(QKeySequence::Copy, window);
+    QObject::connect(shortcut, &QShortcut::activated, label, [label, &language] {
+        if (label->text().isEmpty()) {
+            //: What a screen reader says when the copy key (Ctrl+C) finds no answer to put on the clipboard.
+            tell(*label, runtime_text(language, QT_TRANSLATE_NOOP("Runtime", "Nothing to copy")));
+            return;
+        }
+        QGuiApplication::clipboard()->setText(label->text());
+        //: What a screen reader says when the copy key (Ctrl+C) has put the answer (%1, as shown) on the
+        //: clipboard.
+        tell(*label, runtime_text(language, QT_TRANSLATE_NOOP("Runtime", "Copied: %1")).arg(label->text()));
+    });
+}
 
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// The names of the keys the buttons take that keyboards print in words, which the program's
+// translations carry under Qt's own context for them; a letter is the same on every keyboard.
+//: A key's name as the keyboards of the language print it, in a button's tooltip.
+constexpr std::array key_names{QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),
+                               //: A key's name as the keyboards of the language print it, in a button's tooltip.
+                               QT_TRANSLATE_NOOP("QShortcut", "Return")};
+
+// A key as the desktop writes it, in the user's language: "Ctrl+Q", "Strg+Q".
+QString key_text(const QKeySequence& key, const Language& language) {
+    QStringList names = key.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
+    for (QString& name : names)
+        if (std::ranges::find(key_names, name.toStdString()) != key_names.end())
+            name = qstring(language.translated("QShortcut", name.toStdString()));
+    return names.join(QLatin1Char('+'));
+}
+
+// A picture button names what it does and its key where the pointer rests on it, as desktop
+// toolbars do, and tells a screen reader the same.
+void describe_button(QWidget* view, const ControlDescription& control, const Wording& wording) {
+    const QKeySequence key = key_sequence(control.keys);
+    if (control.accessible_name.empty() || key.isEmpty()) return;
+    //: A button's tooltip: its name (%1), then its key (%2).
+    const QString description = runtime_text(wording.language, QT_TRANSLATE_NOOP("Runtime", "%1 (%2)"))
+                                    .arg(wording.text(control.accessible_name), key_text(key, wording.language));
+    view->setToolTip(description);
+    view->setAccessibleDescription(description);
+}
+
+}  // namespace
 
 int pixels(Twips twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twips_per_pixel)); }
 
@@ -194,6 +243,8 @@ QRect Wording::place(const ControlDescription& control) const {
         mirrored() ? pixels(form.client_width) - pixels(control.left) - pixels(control.width) : pixels(control.left);
     return {left, pixels(control.top), pixels(control.width), pixels(control.height)};
 }
+
+namespace {
 
 Qt::WindowFlags window_flags(const FormDescription& form) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -232,6 +283,7 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent, cons
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     if (description.announces) make_announcing(*label);
+    if (description.copied_by_copy_key) copy_on_copy_key(label, parent, wording.language);
     label->setGeometry(room_for_text(*label, wording.place(description), description.alignment, wording.mirrored()));
     return label;
 }
@@ -243,6 +295,48 @@ QWidget* make_list(const ControlDescription& description, QWidget* parent, const
     if (description.font) list->setFont(qfont(*description.font));
     list->setGeometry(wording.place(description));
     return list;
+}
+
+QWidget* make_image(const ControlDescription& description, QWidget* parent, const Wording& wording,
+                    Ref<Picture> picture, PictureView::EventSink sink) {
+    auto* view = new PictureView(parent, std::move(sink));
+    view->set_picture(std::move(picture));
+    view->set_keys(description.keys);
+    describe_button(view, description, wording);
+    view->setGeometry(wording.place(description));
+    return view;
+}
+
+}  // namespace
+
+FormWindow* make_window(const FormDescription& description, const Wording& wording, Ref<Picture> picture) {
+    const Colour back = description.back_colour;
+    auto* window = new FormWindow(std::move(picture), QColor(back.red, back.green, back.blue),
+                                  QSize(pixels(description.client_width), pixels(description.client_height)),
+                                  window_flags(description));
+    switch (description.border) {
+        case Border::fixed_single: window->setFixedSize(window->size()); break;
+    }
+    window->setWindowTitle(wording.text(description.caption));
+    window->setAccessibleDescription(wording.text(description.accessible_description));
+    if (wording.mirrored()) window->setLayoutDirection(Qt::RightToLeft);
+    return window;
+}
+
+QWidget* make_widget(const ControlDescription& description, QWidget* window, const Wording& wording,
+                     Ref<Picture> picture, PictureView::EventSink sink) {
+    QWidget* widget = nullptr;
+    switch (description.kind) {
+        case ControlKind::label: widget = make_label(description, window, wording); break;
+        case ControlKind::drop_down_list: widget = make_list(description, window, wording); break;
+        case ControlKind::image:
+            widget = make_image(description, window, wording, std::move(picture), std::move(sink));
+            break;
+    }
+    widget->setObjectName(qstring(description.name));
+    if (!description.accessible_name.empty()) widget->setAccessibleName(wording.text(description.accessible_name));
+    if (!description.visible) widget->hide();
+    return widget;
 }
 
 }  // namespace velmora::runtime

@@ -5,6 +5,8 @@
 #include <Qt>
 #include <string_view>
 
+#include "picture_view.h"
+#include "qt_text.h"
 #include "runtime/form_description.h"
 #include "runtime/language.h"
 
@@ -14,7 +16,7 @@ class QWidget;
 // here, once, and stored faces the nearest ones the desktop has.
 namespace velmora::runtime {
 
-QString qstring(std::string_view text);
+class FormWindow;
 
 // Twips to whole pixels at 15 twips each.
 int pixels(Twips twips);
@@ -35,9 +37,13 @@ struct Wording {
     QRect place(const ControlDescription& control) const;
 };
 
-Qt::WindowFlags window_flags(const FormDescription& form);
+// The window of a form: its client area at its size, showing its picture over its colour, its
+// title bar as stored, its title and description in the form's language.
+FormWindow* make_window(const FormDescription& description, const Wording& wording, Ref<Picture> picture);
 
-QWidget* make_label(const ControlDescription& description, QWidget* parent, const Wording& wording);
-QWidget* make_list(const ControlDescription& description, QWidget* parent, const Wording& wording);
+// The widget of a control of any kind on the form's window, placed, named for screen readers and
+// shown or hidden as stored. An image control shows the picture and tells the sink of its mouse.
+QWidget* make_widget(const ControlDescription& description, QWidget* window, const Wording& wording,
+                     Ref<Picture> picture, PictureView::EventSink sink);
 
 }  // namespace velmora::runtime
