@@ -17,7 +17,4 @@ private:
     std::string characters_;
 };
 
-// Concatenation: a new text, the first followed by the second.
-Text operator+(const Text& first, const Text& second);
-
 }  // namespace velmora::runtime

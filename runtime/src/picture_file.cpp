@@ -59,10 +59,13 @@ private:
     QImageReader reader_;
 };
 
-// What the codec's reader found in a file it cannot read.
-std::string codec_reason(QImageReader& reader) {
-    const QString said = reader.errorString();
-    return said.isEmpty() ? std::string("its reader cannot read it") : said.toStdString();
+// What the codec's reader finds in a file's header, where it cannot go on: Qt's reader tells whether
+// it can and the size, but no reason.
+std::optional<std::string> codec_header_fault(QImageReader& reader) {
+    const std::string format = reader.format().toStdString();
+    if (!reader.canRead()) return "not a picture in the format its name gives (" + format + ")";
+    if (!reader.size().isValid()) return "its " + format + " header cannot be read";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -82,7 +85,7 @@ std::expected<PictureFile, std::string> PictureFile::read(std::string_view resou
         return PictureFile(std::string(resource_path), Kind::packed);
     }
     CodecReader reader(file.bytes, format_named_by(resource_path));
-    if (!reader->canRead() || !reader->size().isValid()) return std::unexpected(codec_reason(*reader));
+    if (auto fault = codec_header_fault(*reader)) return std::unexpected(std::move(*fault));
     return PictureFile(std::string(resource_path), Kind::coded);
 }
 

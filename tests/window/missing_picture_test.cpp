@@ -1,6 +1,6 @@
-// A picture that the form names but the program lacks fails when the form is built, at every
-// density it names, as a binding to a control the form lacks does, instead of leaving a hole in
-// the window on the screens of that density.
+// A picture that the form names but the program lacks, or holds damaged, fails when the form is
+// built, at every density it names, as a binding to a control the form lacks does, instead of
+// leaving a hole in the window on the screens of that density.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +66,41 @@ TEST(MissingPicture, AFormNamingAPictureTheProgramLacksFailsAtEachDensity) {
     // The same form with every file present builds: the failures above are the missing files'.
     const MainShowing whole({":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"});
     EXPECT_NO_THROW(QtForm(whole.description, {}, Language::english()));
+}
+
+struct DamagedCase {
+    PictureFiles files;
+    const char* reason;
+};
+
+// Each file is damaged as its name says (tests/window/damaged_art): the reasons are the readers'.
+const DamagedCase damaged_cases[] = {
+    {{":/damaged/ready-cut-short.gif"}, "its pixels are not as many as its size says"},
+    {{":/damaged/compressed-ready-cut-short.gif"}, "its pixels are not as many as its size says"},
+    {{":/damaged/ready-too-large.gif"}, "larger than a picture can be"},
+    {{":/damaged/ready-header-cut.gif"}, "shorter than a ready picture's header"},
+    {{":/art/calculate-up.gif", ":/damaged/packed-bands.png"}, "its bands do not cover its height"},
+    {{":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/damaged/packed-table-cut.png"},
+     "cut short in its band table"},
+    {{":/art/calculate-up.gif", ":/damaged/not-a-picture.png"}, "not a picture in the format its name gives (png)"},
+    {{":/art/calculate-up.gif", ":/damaged/png-cut-short.png"}, "its png header cannot be read"},
+};
+
+TEST(DamagedPicture, AFormNamingAPictureTheProgramCannotReadFailsWithItsNameAndWhy) {
+    for (const auto& [files, reason] : damaged_cases) {
+        const std::string_view damaged = !files.at_3x.empty()   ? files.at_3x
+                                         : !files.at_2x.empty() ? files.at_2x
+                                                                : files.at_1x;
+        SCOPED_TRACE(damaged);
+        const MainShowing main(files);
+        try {
+            QtForm form(main.description, {}, Language::english());
+            ADD_FAILURE() << "the form was built with " << damaged;
+        } catch (const std::logic_error& error) {
+            EXPECT_EQ(error.what(), "the form names a picture the program cannot read: " + std::string(damaged) + " (" +
+                                        reason + ")");
+        }
+    }
 }
 
 }  // namespace
