@@ -45,6 +45,10 @@ struct EmbeddedPictures::File {
     }
 };
 
+EmbeddedPictures::~EmbeddedPictures() {
+    for (const auto& [path, file] : files_) file->file.give_back_pages();
+}
+
 Ref<Picture> EmbeddedPictures::picture(const PictureFiles& files) {
     if (files.at_1x.empty()) return nullptr;
     const std::string at_2x = in_language(files.at_2x);
@@ -75,12 +79,12 @@ Picture::Version EmbeddedPictures::version(std::string_view resource_path, doubl
     if (resource_path.empty()) return {};
     auto [found, is_new] = files_.try_emplace(std::string(resource_path));
     if (is_new) {
-        if (!embedded(resource_path))
-            throw std::logic_error("the form names a picture the program lacks: " + std::string(resource_path));
         auto file = PictureFile::read(resource_path);
-        if (!file)
+        if (!file) {
+            files_.erase(found);
             throw std::logic_error("the form names a picture the program cannot read: " + std::string(resource_path) +
                                    " (" + file.error() + ")");
+        }
         found->second = std::make_shared<File>(File{std::move(*file), false, std::nullopt, {}});
     }
     const std::shared_ptr<File> file = found->second;

@@ -31,10 +31,17 @@ public:
     // `language` is the name of the folder of the language's pictures (as "de" or "pt_BR"), or empty
     // for the files the form names.
     explicit EmbeddedPictures(std::string language = {}) : language_(std::move(language)) {}
+    // The files are read as the form is built, but a picture may not be drawn for a long time, or
+    // never, on a screen of another density: the pages that reading their headers brought in from
+    // the program's file are given back once all are read, neighbours and all.
+    ~EmbeddedPictures();
+    EmbeddedPictures(const EmbeddedPictures&) = delete;
+    EmbeddedPictures& operator=(const EmbeddedPictures&) = delete;
 
     // The picture of these files, or none for a control without one. Throws std::logic_error if the
-    // program lacks a file the form names, at any density, as a binding to a control the form lacks
-    // does: a missing picture is a fault of the build, and would leave a hole in the window.
+    // program lacks a file the form names, at any density, or holds it damaged, naming the file and
+    // the fault, as a binding to a control the form lacks does: a missing or damaged picture is a
+    // fault of the build, and would leave a hole in the window.
     Ref<Picture> picture(const PictureFiles& files);
 
 private:

@@ -4,11 +4,13 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QResource>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
 #include "qt_text.h"
 #include "ready_pixels.h"
+#include "resident_pages.h"
 #include "runtime/packed_picture.h"
 #include "runtime/ready_picture.h"
 
@@ -59,34 +61,49 @@ private:
     QImageReader reader_;
 };
 
-// What the codec's reader finds in a file's header, where it cannot go on: Qt's reader tells whether
-// it can and the size, but no reason.
-std::optional<std::string> codec_header_fault(QImageReader& reader) {
-    const std::string format = reader.format().toStdString();
-    if (!reader.canRead()) return "not a picture in the format its name gives (" + format + ")";
-    if (!reader.size().isValid()) return "its " + format + " header cannot be read";
+// How a file of each format the program embeds begins. Making Qt's reader only to read a file's
+// header would have Qt look through its image plugins as the form is built, at start; the file is
+// read whole, and any damage past its signature told, when it is first drawn.
+struct Signature {
+    std::string_view format;
+    std::string_view first_bytes;
+};
+constexpr Signature signatures[]{{"png", "\x89PNG\r\n\x1a\n"}, {"gif", "GIF8"}, {"jpg", "\xFF\xD8\xFF"}};
+
+// Why the bytes are not a file of the format the name gives, as far as its signature tells.
+std::optional<std::string> signature_fault(std::span<const char> bytes, const QByteArray& format) {
+    const std::string named = format.toLower().toStdString();
+    const auto signature = std::ranges::find(signatures, named == "jpeg" ? "jpg" : named, &Signature::format);
+    if (signature == std::ranges::end(signatures)) return "not in a format the program reads (" + named + ")";
+    if (!std::string_view(bytes.data(), bytes.size()).starts_with(signature->first_bytes))
+        return "not a picture in the format its name gives (" + named + ")";
     return std::nullopt;
 }
 
 }  // namespace
 
 std::expected<PictureFile, std::string> PictureFile::read(std::string_view resource_path) {
-    const QResource resource(qstring(resource_path));
-    if (!resource.isValid()) return std::unexpected("the program lacks it");
-    const ResourceBytes file = bytes_of(resource);
+    auto resource = std::make_shared<const QResource>(qstring(resource_path));
+    if (!resource->isValid()) return std::unexpected("the program lacks it");
+    const ResourceBytes file = bytes_of(*resource);
     if (tagged_ready_picture(file.span())) {
         if (const auto header = ready_picture_header(file.span()); !header)
             return std::unexpected(std::string(header.error()));
-        return PictureFile(std::string(resource_path), Kind::ready);
+        return PictureFile(std::string(resource_path), std::move(resource), Kind::ready);
     }
     if (tagged_packed_picture(file.span())) {
         if (const auto header = packed_picture_header(file.span()); !header)
             return std::unexpected(std::string(header.error()));
-        return PictureFile(std::string(resource_path), Kind::packed);
+        return PictureFile(std::string(resource_path), std::move(resource), Kind::packed);
     }
-    CodecReader reader(file.bytes, format_named_by(resource_path));
-    if (auto fault = codec_header_fault(*reader)) return std::unexpected(std::move(*fault));
-    return PictureFile(std::string(resource_path), Kind::coded);
+    if (auto fault = signature_fault(file.span(), format_named_by(resource_path)))
+        return std::unexpected(std::move(*fault));
+    return PictureFile(std::string(resource_path), std::move(resource), Kind::coded);
+}
+
+void PictureFile::give_back_pages() const {
+    if (resource_->compressionAlgorithm() == QResource::NoCompression)
+        runtime::give_back_pages(resource_->data(), static_cast<std::size_t>(resource_->size()));
 }
 
 QImage PictureFile::image_of(std::string_view resource_path) {
@@ -99,7 +116,7 @@ QImage PictureFile::image_of(std::string_view resource_path) {
 
 std::optional<PackedRows> PictureFile::packed_rows() const {
     if (kind_ != Kind::packed) return std::nullopt;
-    const ResourceBytes file = bytes_of(QResource(qstring(path_)));
+    const ResourceBytes file = bytes_of(*resource_);
     auto rows = PackedRows::over(file.bytes,
                                  file.lasting ? PackedRows::Residence::program_file : PackedRows::Residence::memory);
     if (!rows) return std::nullopt;
@@ -107,7 +124,7 @@ std::optional<PackedRows> PictureFile::packed_rows() const {
 }
 
 QImage PictureFile::image() const {
-    const ResourceBytes file = bytes_of(QResource(qstring(path_)));
+    const ResourceBytes file = bytes_of(*resource_);
     QImage image;
     QString reason;
     switch (kind_) {

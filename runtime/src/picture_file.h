@@ -2,11 +2,14 @@
 
 #include <QImage>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "packed_rows.h"
+
+class QResource;
 
 namespace velmora::runtime {
 
@@ -26,6 +29,10 @@ public:
 
     const std::string& path() const noexcept { return path_; }
 
+    // Gives back the pages of the program's file that reading the header brought into memory,
+    // where the file is the program's own bytes: they are read again when the picture is drawn.
+    void give_back_pages() const;
+
     // The rows of a packed picture, over the program's own bytes where they last; none for a
     // picture of another kind.
     std::optional<PackedRows> packed_rows() const;
@@ -37,9 +44,11 @@ public:
 
 private:
     enum class Kind { ready, packed, coded };
-    PictureFile(std::string path, Kind kind) : path_(std::move(path)), kind_(kind) {}
+    PictureFile(std::string path, std::shared_ptr<const QResource> resource, Kind kind)
+        : path_(std::move(path)), resource_(std::move(resource)), kind_(kind) {}
 
     std::string path_;
+    std::shared_ptr<const QResource> resource_;
     Kind kind_;
 };
 

@@ -11,6 +11,9 @@
 
 #include "runtime/src/qt_form.h"
 #include "window/main_form.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -22,9 +25,9 @@ using velmora::runtime::PictureFiles;
 using velmora::runtime::QtForm;
 
 struct MissingCase {
-    const char* density;
+    std::string_view density;
     PictureFiles files;
-    const char* missing;
+    std::string_view missing;
 };
 
 // The calculate button's own files, with one of them named wrong.
@@ -44,7 +47,7 @@ const MissingCase missing_cases[] = {
 struct MainShowing {
     explicit MainShowing(const PictureFiles& files) : description(velmora::window::main_form) {
         controls.assign(description.controls.begin(), description.controls.end());
-        const auto button = std::ranges::find(controls, "Command1", &ControlDescription::name);
+        const auto button = std::ranges::find(controls, names::Command1, &ControlDescription::name);
         button->picture = files;
         description.controls = controls;
     }
@@ -70,7 +73,7 @@ TEST(MissingPicture, AFormNamingAPictureTheProgramLacksFailsAtEachDensity) {
 
 struct DamagedCase {
     PictureFiles files;
-    const char* reason;
+    std::string_view reason;
 };
 
 // Each file is damaged as its name says (tests/window/damaged_art): the reasons are the readers'.
@@ -83,7 +86,7 @@ const DamagedCase damaged_cases[] = {
     {{":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/damaged/packed-table-cut.png"},
      "cut short in its band table"},
     {{":/art/calculate-up.gif", ":/damaged/not-a-picture.png"}, "not a picture in the format its name gives (png)"},
-    {{":/art/calculate-up.gif", ":/damaged/png-cut-short.png"}, "its png header cannot be read"},
+    {{":/damaged/gif-named-png.png"}, "not a picture in the format its name gives (png)"},
 };
 
 TEST(DamagedPicture, AFormNamingAPictureTheProgramCannotReadFailsWithItsNameAndWhy) {
@@ -98,7 +101,7 @@ TEST(DamagedPicture, AFormNamingAPictureTheProgramCannotReadFailsWithItsNameAndW
             ADD_FAILURE() << "the form was built with " << damaged;
         } catch (const std::logic_error& error) {
             EXPECT_EQ(error.what(), "the form names a picture the program cannot read: " + std::string(damaged) + " (" +
-                                        reason + ")");
+                                        std::string(reason) + ")");
         }
     }
 }
