@@ -17,6 +17,9 @@
 #include "runtime/error_reporter.h"
 #include "runtime/src/qt_form.h"
 #include "solver/hand_angle.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -30,8 +33,14 @@ constexpr int minute_count = 60;
 QtForm* main_window = nullptr;
 int run_time_errors = 0;
 
-QComboBox* list(const char* name) { return main_window->window()->findChild<QComboBox*>(name); }
-QLabel* label(const char* name) { return main_window->window()->findChild<QLabel*>(name); }
+QComboBox* list(std::string_view name) {
+    return main_window->window()->findChild<QComboBox*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+QLabel* label(std::string_view name) {
+    return main_window->window()->findChild<QLabel*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
 
 // Chooses times in the two lists in the order a user might try them, all 720 of them, one after
 // another.
@@ -47,8 +56,8 @@ public:
     }
 
 private:
-    QComboBox* hours_ = list("CHour");
-    QComboBox* minutes_ = list("CMinutes");
+    QComboBox* hours_ = list(names::CHour);
+    QComboBox* minutes_ = list(names::CMinutes);
     int next_ = 0;
 };
 
@@ -56,8 +65,8 @@ private:
 // fast one: 9:15 is chosen and Calculate clicked once more.
 void check_a_click_at_quarter_past_nine(benchmark::State& state, TimeChooser& times) {
     times.choose(8, 15);
-    main_window->deliver("Command1", Event::click);
-    const std::string shown = label("Answer")->text().toStdString();
+    main_window->deliver(names::Command1, Event::click);
+    const std::string shown = label(names::Answer)->text().toStdString();
     if (run_time_errors == 0 && shown == "172.5 Degrees") return;
     state.SkipWithError(("the answer reads \"" + shown + R"(" where "172.5 Degrees" was expected)").c_str());
 }
@@ -77,7 +86,7 @@ void click_calculate(benchmark::State& state) {
     TimeChooser times;
     for (auto _ : state) {
         times.choose_next();
-        main_window->deliver("Command1", Event::click);
+        main_window->deliver(names::Command1, Event::click);
     }
     state.SetItemsProcessed(state.iterations());
     check_a_click_at_quarter_past_nine(state, times);
@@ -89,7 +98,7 @@ void click_calculate_and_repaint(benchmark::State& state) {
     TimeChooser times;
     for (auto _ : state) {
         times.choose_next();
-        main_window->deliver("Command1", Event::click);
+        main_window->deliver(names::Command1, Event::click);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations());

@@ -14,6 +14,9 @@
 #include "runtime/src/qt_form.h"
 #include "solver/main_handlers.h"
 #include "window/main_form.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -48,9 +51,9 @@ void nothing(Form&, const velmora::runtime::EventArgs&) {}
 TEST(EventTable, AFormRefusesHandlersForControlsOrEventsItLacks) {
     const std::array<Binding, 1> missing_control{{{"Command2", Event::click, nothing}}};
     EXPECT_THROW(QtForm(velmora::window::main_form, missing_control, Language::english()), std::logic_error);
-    const std::array<Binding, 1> list_click{{{"CHour", Event::click, nothing}}};
+    const std::array<Binding, 1> list_click{{{names::CHour, Event::click, nothing}}};
     EXPECT_THROW(QtForm(velmora::window::main_form, list_click, Language::english()), std::logic_error);
-    const std::array<Binding, 1> form_click{{{"Main", Event::click, nothing}}};
+    const std::array<Binding, 1> form_click{{{names::Main, Event::click, nothing}}};
     EXPECT_THROW(QtForm(velmora::window::main_form, form_click, Language::english()), std::logic_error);
 }
 
@@ -76,10 +79,11 @@ TEST(EventArguments, AMouseEventTellsTheButtonTheShiftKeysAndThePlaceInTwips) {
         MousePress{Qt::MiddleButton, Qt::NoModifier, {0, 89}, MouseButton::middle, 0, 0, 1335},
     };
     const std::array<Binding, 2> recorders{
-        {{"Command1", Event::mouse_down, record_down}, {"Command1", Event::mouse_up, record_up}}};
+        {{names::Command1, Event::mouse_down, record_down}, {names::Command1, Event::mouse_up, record_up}}};
     QtForm form(velmora::window::main_form, recorders, Language::english());
     form.window()->show();
-    auto* button = form.window()->findChild<QWidget*>("Command1");
+    auto* button =
+        form.window()->findChild<QWidget*>(QString::fromUtf8(names::Command1.data(), names::Command1.size()));
     ASSERT_NE(button, nullptr);
     for (const MousePress& press : presses) {
         delivered.clear();

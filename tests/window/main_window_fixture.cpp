@@ -32,19 +32,19 @@ void MainWindow::TearDown() {
     EXPECT_EQ(ends_asked, ends_expected) << "the program was asked to end " << ends_asked << " times";
 }
 
-QWidget* MainWindow::widget(const char* name) const {
-    auto* found = window()->findChild<QWidget*>(name);
+QWidget* MainWindow::widget(std::string_view name) const {
+    auto* found = window()->findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     EXPECT_NE(found, nullptr) << "no control named " << name;
     return found;
 }
 
-velmora::runtime::Ref<velmora::runtime::Picture> MainWindow::picture_of(const char* image) const {
+velmora::runtime::Ref<velmora::runtime::Picture> MainWindow::picture_of(std::string_view image) const {
     auto picture = form->image(image)->picture();
     EXPECT_TRUE(picture.has_value()) << "the picture of " << image << " cannot be read";
     return picture.value_or(nullptr);
 }
 
-void MainWindow::click(const char* button, Qt::MouseButton mouse_button) const {
+void MainWindow::click(std::string_view button, Qt::MouseButton mouse_button) const {
     QTest::mouseClick(widget(button), mouse_button, {}, QPoint(80, 45));
 }
 

@@ -14,6 +14,9 @@
 #include "runtime/src/qt_form.h"
 #include "tests/support/button_design.h"
 #include "tools/desktop_session/wait_until.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 class QWidget;
 
@@ -38,14 +41,14 @@ protected:
     void TearDown() override;
 
     QWidget* window() const { return form->window(); }
-    QWidget* widget(const char* name) const;
-    QComboBox* list(const char* name) const { return static_cast<QComboBox*>(widget(name)); }
-    QLabel* label(const char* name) const { return static_cast<QLabel*>(widget(name)); }
-    std::string answer() const { return label("Answer")->text().toStdString(); }
-    velmora::runtime::Ref<velmora::runtime::Picture> picture_of(const char* image) const;
+    QWidget* widget(std::string_view name) const;
+    QComboBox* list(std::string_view name) const { return static_cast<QComboBox*>(widget(name)); }
+    QLabel* label(std::string_view name) const { return static_cast<QLabel*>(widget(name)); }
+    std::string answer() const { return label(names::Answer)->text().toStdString(); }
+    velmora::runtime::Ref<velmora::runtime::Picture> picture_of(std::string_view image) const;
 
     // A press and release of the mouse button in the middle of the picture button.
-    void click(const char* button, Qt::MouseButton mouse_button = Qt::LeftButton) const;
+    void click(std::string_view button, Qt::MouseButton mouse_button = Qt::LeftButton) const;
 
     // The failed calls of the run-time errors reported so far; an error of another kind fails the test.
     std::vector<velmora::runtime::FailedCall> failed_calls() const;
