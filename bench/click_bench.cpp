@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "app/program.h"
-#include "runtime/error_reporter.h"
-#include "runtime/src/qt_form.h"
+#include "runtime/qt/error_reporter.h"
+#include "runtime/qt/form.h"
 #include "solver/hand_angle.h"
 #include "window/main_names.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/form.h"
-#include "runtime/run_time_error.h"
+#include "runtime/interface/form.h"
+#include "runtime/interface/run_time_error.h"
 #include "solver/hand_angle.h"
 #include "window/main_names.h"
 

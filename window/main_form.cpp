@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/translatable.h"
+#include "runtime/interface/translatable.h"
 #include "window/main_names.h"
 
 namespace velmora::window {

@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/error_reporter.h"
-#include "runtime/language.h"
-#include "runtime/run_time_error.h"
+#include "runtime/interface/language.h"
+#include "runtime/interface/run_time_error.h"
+#include "runtime/qt/error_reporter.h"
 
 namespace {
 

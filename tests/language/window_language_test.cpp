@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/event.h"
-#include "runtime/language.h"
-#include "runtime/src/qt_form.h"
+#include "runtime/interface/event.h"
+#include "runtime/interface/language.h"
+#include "runtime/qt/form.h"
 #include "solver/main_handlers.h"
 #include "tests/language/window_words.h"
 #include "window/main_form.h"

@@ -1,8 +1,8 @@
-#include "runtime/tagged_number.h"
+#include "runtime/interface/tagged_number.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/run_time_error.h"
+#include "runtime/interface/run_time_error.h"
 
 namespace {
 

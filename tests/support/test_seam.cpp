@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/form.h"
+#include "runtime/interface/form.h"
 
 namespace velmora::test_seam {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "runtime/program.h"
-#include "runtime/result.h"
+#include "runtime/interface/program.h"
+#include "runtime/interface/result.h"
 
 // What only the tests need of a program, linked into the tests alone: its handlers run on a form
 // that fails the property calls a test plants a fault in, and that counts an end of the program

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/error_reporter.h"
-#include "runtime/result.h"
-#include "runtime/src/qt_form.h"
+#include "runtime/interface/result.h"
+#include "runtime/qt/error_reporter.h"
+#include "runtime/qt/form.h"
+#include "runtime/qt/picture.h"
 #include "tests/support/button_design.h"
 #include "tools/desktop_session/wait_until.h"
 #include "window/main_names.h"
