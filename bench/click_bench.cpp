@@ -15,7 +15,7 @@
 
 #include "app/program.h"
 #include "runtime/qt/error_reporter.h"
-#include "runtime/qt/form.h"
+#include "runtime/qt/qt_form.h"
 #include "solver/hand_angle.h"
 #include "window/main_names.h"
 

@@ -8,7 +8,7 @@
 
 #include "runtime/qt/packed_rows.h"
 #include "runtime/qt/picture_file.h"
-#include "runtime/qt/texts.h"
+#include "runtime/qt/qstring.h"
 
 namespace velmora::runtime {
 

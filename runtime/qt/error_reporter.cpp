@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "runtime/interface/language.h"
-#include "runtime/qt/texts.h"
+#include "runtime/qt/qstring.h"
+#include "runtime/qt/runtime_texts.h"
 
 namespace velmora::runtime {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/interface/program.h"
+#include "runtime/interface/program_description.h"
 #include "runtime/interface/run_time_error.h"
 
 namespace velmora::runtime {

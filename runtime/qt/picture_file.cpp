@@ -10,9 +10,9 @@
 
 #include "runtime/formats/packed_picture.h"
 #include "runtime/formats/ready_picture.h"
+#include "runtime/qt/qstring.h"
 #include "runtime/qt/ready_pixels.h"
 #include "runtime/qt/resident_pages.h"
-#include "runtime/qt/texts.h"
 
 namespace velmora::runtime {
 

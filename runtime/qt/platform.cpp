@@ -25,7 +25,8 @@
 
 #include "runtime/interface/language.h"
 #include "runtime/qt/display_handshake.h"
-#include "runtime/qt/texts.h"
+#include "runtime/qt/qstring.h"
+#include "runtime/qt/runtime_texts.h"
 
 namespace velmora::runtime {
 

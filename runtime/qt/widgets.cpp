@@ -20,6 +20,8 @@
 #include "runtime/qt/caption_accessible.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/list_accessible.h"
+#include "runtime/qt/qstring.h"
+#include "runtime/qt/runtime_texts.h"
 
 namespace velmora::runtime {
 

@@ -8,7 +8,6 @@
 #include "runtime/interface/form_description.h"
 #include "runtime/interface/language.h"
 #include "runtime/qt/picture_view.h"
-#include "runtime/qt/texts.h"
 
 class QWidget;
 

@@ -13,7 +13,7 @@
 
 #include "runtime/interface/event.h"
 #include "runtime/interface/language.h"
-#include "runtime/qt/form.h"
+#include "runtime/qt/qt_form.h"
 #include "solver/main_handlers.h"
 #include "tests/language/window_words.h"
 #include "window/main_form.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "runtime/interface/program.h"
+#include "runtime/interface/program_description.h"
 #include "runtime/interface/result.h"
 
 // What only the tests need of a program, linked into the tests alone: its handlers run on a form

@@ -11,8 +11,8 @@
 
 #include "runtime/interface/result.h"
 #include "runtime/qt/error_reporter.h"
-#include "runtime/qt/form.h"
 #include "runtime/qt/picture.h"
+#include "runtime/qt/qt_form.h"
 #include "tests/support/button_design.h"
 #include "tools/desktop_session/wait_until.h"
 #include "window/main_names.h"

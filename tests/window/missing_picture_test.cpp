@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/qt/form.h"
+#include "runtime/qt/qt_form.h"
 #include "window/main_form.h"
 #include "window/main_names.h"
 

@@ -12,9 +12,9 @@
 
 #include "runtime/interface/language.h"
 #include "runtime/qt/error_reporter.h"
-#include "runtime/qt/form.h"
 #include "runtime/qt/platform.h"
-#include "runtime/qt/texts.h"
+#include "runtime/qt/qstring.h"
+#include "runtime/qt/qt_form.h"
 
 namespace velmora::runtime {
 

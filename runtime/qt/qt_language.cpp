@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "runtime/qt/texts.h"
+#include "runtime/qt/qstring.h"
 
 namespace velmora::runtime {
 

@@ -1,10 +1,11 @@
-#include "runtime/qt/controls.h"
+#include "runtime/qt/qt_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
 
 #include "runtime/qt/caption_accessible.h"
 #include "runtime/qt/picture_view.h"
+#include "runtime/qt/qstring.h"
 #include "runtime/qt/widgets.h"
 
 namespace velmora::runtime {

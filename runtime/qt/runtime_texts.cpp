@@ -1,10 +1,9 @@
-#include "runtime/qt/texts.h"
+#include "runtime/qt/runtime_texts.h"
 
 #include "runtime/interface/language.h"
+#include "runtime/qt/qstring.h"
 
 namespace velmora::runtime {
-
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString runtime_text(const Language& language, std::string_view english) {
     return qstring(language.translated("Runtime", english));

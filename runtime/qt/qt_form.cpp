@@ -1,4 +1,4 @@
-#include "runtime/qt/form.h"
+#include "runtime/qt/qt_form.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "runtime/qt/accessible_factory.h"
-#include "runtime/qt/controls.h"
 #include "runtime/qt/embedded_pictures.h"
 #include "runtime/qt/error_reporter.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/picture_file.h"
+#include "runtime/qt/qstring.h"
+#include "runtime/qt/qt_controls.h"
 #include "runtime/qt/widgets.h"
 
 namespace velmora::runtime {

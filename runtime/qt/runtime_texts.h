@@ -7,9 +7,6 @@ namespace velmora::runtime {
 
 class Language;
 
-// The one way from the runtime's UTF-8 texts to Qt's strings.
-QString qstring(std::string_view text);
-
 // The one way the runtime's own texts (its messages and what screen readers hear of it, marked
 // under the context "Runtime") reach the user: in the language given, as Qt shows them.
 QString runtime_text(const Language& language, std::string_view english);

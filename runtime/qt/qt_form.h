@@ -8,7 +8,7 @@
 
 #include "runtime/interface/event.h"
 #include "runtime/interface/form.h"
-#include "runtime/interface/program.h"
+#include "runtime/interface/program_description.h"
 
 class QWidget;
 
