@@ -13,7 +13,7 @@ class QRect;
 
 namespace velmora::runtime {
 
-// A packed picture (runtime/packed_picture.h) over bytes that last as long as it does, its header
+// A packed picture (runtime/formats/packed_picture.h) over bytes that last as long as it does, its header
 // and band table checked once. Its rows are unpacked only as they are drawn.
 class PackedRows {
 public:
