@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/formats/ready_picture.h"
+
 namespace velmora::runtime {
 
 // A picture for a dense screen, made ready to draw at build time and packed: most of its rows
@@ -37,15 +39,6 @@ inline constexpr std::uint32_t packed_band_rows = 48;
 
 inline constexpr std::uint32_t packed_span(std::uint32_t kept, std::uint32_t given) { return kept << 16 | given; }
 
-// The longest side of a packed picture, in pixels.
-inline constexpr std::uint32_t packed_picture_largest_side = 0x7FFF;
-
-// Whether the bytes begin with the tag of a packed picture, whole or not.
-inline bool tagged_packed_picture(std::span<const char> bytes) {
-    return bytes.size() >= packed_picture_tag.size() &&
-           std::memcmp(bytes.data(), packed_picture_tag.data(), packed_picture_tag.size()) == 0;
-}
-
 // The header of the packed picture the bytes hold, checked with its band table against their
 // length, or why they hold none. The rows are checked as they are unpacked.
 inline std::expected<PackedPictureHeader, std::string_view> packed_picture_header(std::span<const char> bytes) {
@@ -54,8 +47,8 @@ inline std::expected<PackedPictureHeader, std::string_view> packed_picture_heade
     std::memcpy(&header, bytes.data(), sizeof header);
     if (header.tag != packed_picture_tag) return std::unexpected("not a packed picture");
     if (bytes.size() % 4 != 0) return std::unexpected("not a whole number of 32-bit words");
-    if (header.width == 0 || header.width > packed_picture_largest_side || header.height == 0 ||
-        header.height > packed_picture_largest_side)
+    if (header.width == 0 || header.width > picture_largest_side || header.height == 0 ||
+        header.height > picture_largest_side)
         return std::unexpected("of no size a picture can have");
     if (header.band_rows == 0 || header.band_count != (header.height + header.band_rows - 1) / header.band_rows)
         return std::unexpected("its bands do not cover its height");

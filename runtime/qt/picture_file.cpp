@@ -86,12 +86,12 @@ std::expected<PictureFile, std::string> PictureFile::read(std::string_view resou
     auto resource = std::make_shared<const QResource>(qstring(resource_path));
     if (!resource->isValid()) return std::unexpected("the program lacks it");
     const ResourceBytes file = bytes_of(*resource);
-    if (tagged_ready_picture(file.span())) {
+    if (tagged(file.span(), ready_picture_tag)) {
         if (const auto header = ready_picture_header(file.span()); !header)
             return std::unexpected(std::string(header.error()));
         return PictureFile(std::string(resource_path), std::move(resource), Kind::ready);
     }
-    if (tagged_packed_picture(file.span())) {
+    if (tagged(file.span(), packed_picture_tag)) {
         if (const auto header = packed_picture_header(file.span()); !header)
             return std::unexpected(std::string(header.error()));
         return PictureFile(std::string(resource_path), std::move(resource), Kind::packed);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,16 +56,23 @@ struct MainShowing {
     std::vector<ControlDescription> controls;
 };
 
+// Why building Main with the calculate button showing these files fails; nothing if it builds.
+std::optional<std::string> refusal(const PictureFiles& files) {
+    const MainShowing main(files);
+    try {
+        const QtForm form(main.description, {}, Language::english());
+        return std::nullopt;
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+}
+
 TEST(MissingPicture, AFormNamingAPictureTheProgramLacksFailsAtEachDensity) {
     for (const auto& [density, files, missing] : missing_cases) {
         SCOPED_TRACE(density);
-        const MainShowing main(files);
-        try {
-            QtForm form(main.description, {}, Language::english());
-            ADD_FAILURE() << "the form was built without " << missing;
-        } catch (const std::logic_error& error) {
-            EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
-        }
+        const auto why = refusal(files);
+        ASSERT_TRUE(why) << "the form was built without " << missing;
+        EXPECT_NE(why->find(missing), std::string::npos) << *why;
     }
     // The same form with every file present builds: the failures above are the missing files'.
     const MainShowing whole({":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"});
@@ -95,14 +103,8 @@ TEST(DamagedPicture, AFormNamingAPictureTheProgramCannotReadFailsWithItsNameAndW
                                          : !files.at_2x.empty() ? files.at_2x
                                                                 : files.at_1x;
         SCOPED_TRACE(damaged);
-        const MainShowing main(files);
-        try {
-            QtForm form(main.description, {}, Language::english());
-            ADD_FAILURE() << "the form was built with " << damaged;
-        } catch (const std::logic_error& error) {
-            EXPECT_EQ(error.what(), "the form names a picture the program cannot read: " + std::string(damaged) + " (" +
-                                        std::string(reason) + ")");
-        }
+        EXPECT_EQ(refusal(files), "the form names a picture the program cannot read: " + std::string(damaged) + " (" +
+                                      std::string(reason) + ")");
     }
 }
 
