@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "runtime/start.h"
+#include "runtime/interface/start.h"
 
 // The program has no main procedure of its own: it hands its window and event table to the runtime,
 // which never gives control back.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/program.h"
+#include "runtime/interface/program_description.h"
 
 namespace velmora::app {
 

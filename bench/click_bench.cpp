@@ -14,25 +14,33 @@
 #include <utility>
 
 #include "app/program.h"
-#include "runtime/error_reporter.h"
-#include "runtime/form.h"
-#include "runtime/start.h"
+#include "runtime/qt/error_reporter.h"
+#include "runtime/qt/qt_form.h"
 #include "solver/hand_angle.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
 using velmora::runtime::Event;
-using velmora::runtime::Form;
+using velmora::runtime::QtForm;
 
 constexpr int hour_count = 12;
 constexpr int minute_count = 60;
 
 // The window Main as the program opens it, on the offscreen platform; opened once by main().
-Form* main_window = nullptr;
+QtForm* main_window = nullptr;
 int run_time_errors = 0;
 
-QComboBox* list(const char* name) { return main_window->window()->findChild<QComboBox*>(name); }
-QLabel* label(const char* name) { return main_window->window()->findChild<QLabel*>(name); }
+QComboBox* list(std::string_view name) {
+    return main_window->window()->findChild<QComboBox*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+QLabel* label(std::string_view name) {
+    return main_window->window()->findChild<QLabel*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
 
 // Chooses times in the two lists in the order a user might try them, all 720 of them, one after
 // another.
@@ -48,8 +56,8 @@ public:
     }
 
 private:
-    QComboBox* hours_ = list("CHour");
-    QComboBox* minutes_ = list("CMinutes");
+    QComboBox* hours_ = list(names::CHour);
+    QComboBox* minutes_ = list(names::CMinutes);
     int next_ = 0;
 };
 
@@ -57,8 +65,8 @@ private:
 // fast one: 9:15 is chosen and Calculate clicked once more.
 void check_a_click_at_quarter_past_nine(benchmark::State& state, TimeChooser& times) {
     times.choose(8, 15);
-    main_window->deliver("Command1", Event::click);
-    const std::string shown = label("Answer")->text().toStdString();
+    main_window->deliver(names::Command1, Event::click);
+    const std::string shown = label(names::Answer)->text().toStdString();
     if (run_time_errors == 0 && shown == "172.5 Degrees") return;
     state.SkipWithError(("the answer reads \"" + shown + R"(" where "172.5 Degrees" was expected)").c_str());
 }
@@ -78,7 +86,7 @@ void click_calculate(benchmark::State& state) {
     TimeChooser times;
     for (auto _ : state) {
         times.choose_next();
-        main_window->deliver("Command1", Event::click);
+        main_window->deliver(names::Command1, Event::click);
     }
     state.SetItemsProcessed(state.iterations());
     check_a_click_at_quarter_past_nine(state, times);
@@ -90,7 +98,7 @@ void click_calculate_and_repaint(benchmark::State& state) {
     TimeChooser times;
     for (auto _ : state) {
         times.choose_next();
-        main_window->deliver("Command1", Event::click);
+        main_window->deliver(names::Command1, Event::click);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations());
@@ -120,8 +128,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     QApplication application(argc, argv);
-    velmora::runtime::set_error_reporter([](const velmora::runtime::RunTimeError&) { ++run_time_errors; });
-    const std::unique_ptr<Form> form = velmora::runtime::open(velmora::app::program());
+    velmora::runtime::set_error_reporter(
+        [](const velmora::runtime::RunTimeError&, const velmora::runtime::Language&) { ++run_time_errors; });
+    const std::unique_ptr<QtForm> form =
+        velmora::runtime::open(velmora::app::program(), velmora::runtime::Language::english());
     main_window = form.get();
     QApplication::processEvents();
 

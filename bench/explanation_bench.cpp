@@ -12,19 +12,22 @@
 #include <memory>
 
 #include "app/program.h"
-#include "runtime/error_reporter.h"
-#include "runtime/form.h"
-#include "runtime/start.h"
+#include "runtime/qt/error_reporter.h"
+#include "runtime/qt/qstring.h"
+#include "runtime/qt/qt_form.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
 using velmora::runtime::Event;
-using velmora::runtime::Form;
+using velmora::runtime::QtForm;
 
-Form* main_window = nullptr;
+QtForm* main_window = nullptr;
 int run_time_errors = 0;
 
-QLabel* answer() { return main_window->window()->findChild<QLabel*>("Answer"); }
+QLabel* answer() { return main_window->window()->findChild<QLabel*>(velmora::runtime::qstring(names::Answer)); }
 
 QWidget* explanation() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -33,9 +36,9 @@ QWidget* explanation() {
 }
 
 void calculate(int hour_position, int minute_position) {
-    main_window->window()->findChild<QComboBox*>("CHour")->setCurrentIndex(hour_position);
-    main_window->window()->findChild<QComboBox*>("CMinutes")->setCurrentIndex(minute_position);
-    main_window->deliver("Command1", Event::click);
+    main_window->window()->findChild<QComboBox*>(velmora::runtime::qstring(names::CHour))->setCurrentIndex(hour_position);
+    main_window->window()->findChild<QComboBox*>(velmora::runtime::qstring(names::CMinutes))->setCurrentIndex(minute_position);
+    main_window->deliver(names::Command1, Event::click);
 }
 
 // The pointer rests on the answer, and the explanation is painted before the request returns.
@@ -94,8 +97,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     QApplication application(argc, argv);
-    velmora::runtime::set_error_reporter([](const velmora::runtime::RunTimeError&) { ++run_time_errors; });
-    const std::unique_ptr<Form> form = velmora::runtime::open(velmora::app::program());
+    velmora::runtime::set_error_reporter(
+        [](const velmora::runtime::RunTimeError&, const velmora::runtime::Language&) { ++run_time_errors; });
+    const std::unique_ptr<QtForm> form =
+        velmora::runtime::open(velmora::app::program(), velmora::runtime::Language::english());
     main_window = form.get();
     QApplication::processEvents();
 

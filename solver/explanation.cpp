@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/translatable.h"
+#include "runtime/interface/translatable.h"
 
 namespace velmora::solver {
 

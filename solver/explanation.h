@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/explanation.h"
-#include "runtime/language.h"
+#include "runtime/interface/explanation.h"
+#include "runtime/interface/language.h"
 #include "solver/working.h"
 
 namespace velmora::solver {

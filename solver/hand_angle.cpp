@@ -1,6 +1,6 @@
 #include "solver/hand_angle.h"
 
-#include "runtime/translatable.h"
+#include "runtime/interface/translatable.h"
 
 namespace velmora::solver {
 

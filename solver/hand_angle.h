@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "runtime/language.h"
-#include "runtime/tagged_number.h"
-#include "runtime/text.h"
+#include "runtime/interface/language.h"
+#include "runtime/interface/tagged_number.h"
+#include "runtime/interface/text.h"
 
 namespace velmora::solver {
 

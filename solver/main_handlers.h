@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "runtime/event.h"
+#include "runtime/interface/event.h"
 
 namespace velmora::solver {
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/translatable.h"
+#include "runtime/interface/translatable.h"
+#include "window/main_names.h"
 
 namespace velmora::window {
 
@@ -14,6 +15,7 @@ using runtime::ButtonKeys;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 using runtime::Font;
+namespace names = window::names;
 
 constexpr Font title_font{.face = "Courier New", .size_points = 20.25, .weight = 700, .charset = 0};
 constexpr Font label_font{.face = "MS Sans Serif", .size_points = 12, .weight = 700, .charset = 0};
@@ -48,40 +50,40 @@ constexpr std::array<std::string_view, 6> icon_sizes{":/art/icons/velmora-16.png
 // of the table to a control.
 // clang-format off
 constexpr std::array<ControlDescription, 12> controls{{
-    {.name = "Label1", .kind = ControlKind::label, .left = 2640, .top = 1200, .width = 855, .height = 375,
+    {.name = names::Label1, .kind = ControlKind::label, .left = 2640, .top = 1200, .width = 855, .height = 375,
      .caption = QT_TRANSLATE_NOOP("Main", "Hours"), .font = &label_font, .transparent = true, .tab_index = 0},
-    {.name = "Label2", .kind = ControlKind::label, .left = 2640, .top = 1680, .width = 1095, .height = 375,
+    {.name = names::Label2, .kind = ControlKind::label, .left = 2640, .top = 1680, .width = 1095, .height = 375,
      .caption = QT_TRANSLATE_NOOP("Main", "Minutes"), .font = &label_font, .transparent = true, .tab_index = 1},
-    {.name = "Answer", .kind = ControlKind::label, .left = 840, .top = 3360, .width = 5655, .height = 495,
+    {.name = names::Answer, .kind = ControlKind::label, .left = 840, .top = 3360, .width = 5655, .height = 495,
      .font = &label_font, .alignment = Alignment::centre, .transparent = true, .tab_index = 2,
      .copied_by_copy_key = true,
      //: What a screen reader calls the label that shows the result.
      .accessible_name = QT_TRANSLATE_NOOP("Main", "Answer"), .announces = true, .explains = true},
-    {.name = "Label3", .kind = ControlKind::label, .left = 120, .top = 240, .width = 6615, .height = 615,
+    {.name = names::Label3, .kind = ControlKind::label, .left = 120, .top = 240, .width = 6615, .height = 615,
      //: The title drawn on the window: the program's name, which stays as it is.
      .caption = QT_TRANSLATE_NOOP("Main", "Velmora"), .font = &title_font, .alignment = Alignment::centre,
      .transparent = true, .tab_index = 5},
-    {.name = "Command1", .kind = ControlKind::image, .left = 2280, .top = 1920, .width = 2700, .height = 1350,
+    {.name = names::Command1, .kind = ControlKind::image, .left = 2280, .top = 1920, .width = 2700, .height = 1350,
      .picture = calculate_up, .keys = ButtonKeys::enter,
      //: The name of the button a screen reader reads; the same word the button's picture shows.
      .accessible_name = QT_TRANSLATE_NOOP("Main", "Calculate")},
-    {.name = "Normal", .kind = ControlKind::image, .left = -720, .top = 1200, .width = 2700, .height = 1350,
+    {.name = names::Normal, .kind = ControlKind::image, .left = -720, .top = 1200, .width = 2700, .height = 1350,
      .visible = false, .picture = calculate_up},
-    {.name = "Image1", .kind = ControlKind::image, .left = -720, .top = 2280, .width = 2700, .height = 1350,
+    {.name = names::Image1, .kind = ControlKind::image, .left = -720, .top = 2280, .width = 2700, .height = 1350,
      .visible = false, .picture = calculate_down},
-    {.name = "cmdExit", .kind = ControlKind::image, .left = 5280, .top = 3840, .width = 2100, .height = 1350,
+    {.name = names::cmdExit, .kind = ControlKind::image, .left = 5280, .top = 3840, .width = 2100, .height = 1350,
      .picture = exit_up, .keys = ButtonKeys::quit,
      //: The name of the button a screen reader reads; the same word the button's picture shows.
      .accessible_name = QT_TRANSLATE_NOOP("Main", "Exit")},
-    {.name = "Image2", .kind = ControlKind::image, .left = -240, .top = 3360, .width = 2100, .height = 1350,
+    {.name = names::Image2, .kind = ControlKind::image, .left = -240, .top = 3360, .width = 2100, .height = 1350,
      .visible = false, .picture = exit_up},
-    {.name = "Image3", .kind = ControlKind::image, .left = -240, .top = 4320, .width = 2100, .height = 1350,
+    {.name = names::Image3, .kind = ControlKind::image, .left = -240, .top = 4320, .width = 2100, .height = 1350,
      .visible = false, .picture = exit_down},
-    {.name = "CHour", .kind = ControlKind::drop_down_list, .left = 3840, .top = 1200, .width = 975, .height = 315,
-     .tab_index = 3, .items = hours, .accessible_name = QT_TRANSLATE_NOOP("Main", "Hours"), .labelled_by = "Label1"},
-    {.name = "CMinutes", .kind = ControlKind::drop_down_list, .left = 3840, .top = 1680, .width = 975,
+    {.name = names::CHour, .kind = ControlKind::drop_down_list, .left = 3840, .top = 1200, .width = 975, .height = 315,
+     .tab_index = 3, .items = hours, .accessible_name = QT_TRANSLATE_NOOP("Main", "Hours"), .labelled_by = names::Label1},
+    {.name = names::CMinutes, .kind = ControlKind::drop_down_list, .left = 3840, .top = 1680, .width = 975,
      .height = 315, .tab_index = 4, .items = minutes, .accessible_name = QT_TRANSLATE_NOOP("Main", "Minutes"),
-     .labelled_by = "Label2"},
+     .labelled_by = names::Label2},
 }};
 // clang-format on
 
@@ -140,7 +142,7 @@ static_assert(images_fit_their_pictures(), "an image control is not the size of 
 }  // namespace
 
 const runtime::FormDescription main_form{
-    .name = "Main",
+    .name = names::Main,
     //: The window's title. Velmora and velmora.example stay as they are; a language written from right
     //: to left begins it with its own word or with the right-to-left mark, so that a title bar reads it
     //: from the right.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/form_description.h"
+#include "runtime/interface/form_description.h"
 
 namespace velmora::window {
 

@@ -15,8 +15,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "runtime/language.h"
-#include "runtime/tagged_number.h"
+#include "runtime/interface/language.h"
+#include "runtime/interface/tagged_number.h"
 #include "tests/support/languages.h"
 
 namespace {

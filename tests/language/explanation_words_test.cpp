@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "runtime/language.h"
+#include "runtime/interface/language.h"
 #include "solver/explanation.h"
 #include "tests/support/languages.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "runtime/language.h"
-#include "runtime/tagged_number.h"
+#include "runtime/interface/language.h"
+#include "runtime/interface/tagged_number.h"
 
 int main(int argc, char** argv) {
     const velmora::runtime::Language& language = velmora::runtime::Language::user();

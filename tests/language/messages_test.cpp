@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/error_reporter.h"
-#include "runtime/language.h"
-#include "runtime/run_time_error.h"
+#include "runtime/interface/language.h"
+#include "runtime/interface/run_time_error.h"
+#include "runtime/qt/error_reporter.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_P(ErrorBox, SaysTheFailedOperationInTheLanguagesGrammar) {
     const bool caption = sentence.operation == Operation::set_caption;
     const RunTimeError error(FailedCall{caption ? "Answer" : "CHour",
                                         caption ? Interface::label : Interface::drop_down_list, sentence.operation,
-                                        Status::injected_failure});
+                                        Status::invalid_property_value});
     EXPECT_EQ(describe(error, language(sentence.language)), sentence.expected);
 }
 
@@ -58,30 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
     Sentences, ErrorBox,
     testing::Values(
         // French elides the article before a vowel and sets a no-break space before a colon.
-        ErrorSentence{"fr", Operation::set_caption,
-                      "Erreur d'exécution\u00a0: Answer (étiquette)\u00a0: l'écriture de Caption a échoué\u00a0: échec "
-                      "provoqué"},
+        ErrorSentence{
+            "fr", Operation::set_caption,
+            "Erreur d'exécution\u00a0: Answer (étiquette)\u00a0: l'écriture de Caption a échoué\u00a0: valeur de "
+            "propriété non valide"},
         ErrorSentence{
             "fr", Operation::get_list_index,
             "Erreur d'exécution\u00a0: CHour (liste déroulante)\u00a0: la lecture de ListIndex a échoué\u00a0: "
-            "échec provoqué"},
+            "valeur de propriété non valide"},
+        ErrorSentence{"es", Operation::set_caption,
+                      "Error en tiempo de ejecución: Answer (etiqueta): falló la escritura de Caption: valor de "
+                      "propiedad no válido"},
         ErrorSentence{
-            "es", Operation::set_caption,
-            "Error en tiempo de ejecución: Answer (etiqueta): falló la escritura de Caption: fallo provocado"},
-        ErrorSentence{"pt_BR", Operation::set_caption,
-                      "Erro em tempo de execução: Answer (rótulo): falha na escrita de Caption: falha provocada"},
+            "pt_BR", Operation::set_caption,
+            "Erro em tempo de execução: Answer (rótulo): falha na escrita de Caption: valor de propriedade inválido"},
         // Polish: the masculine zapis and odczyt take "nie powiódł się".
-        ErrorSentence{"pl", Operation::set_caption,
-                      "Błąd wykonania: Answer (etykieta): zapis Caption nie powiódł się: celowo wywołany błąd"},
         ErrorSentence{
-            "pl", Operation::get_list_index,
-            "Błąd wykonania: CHour (lista rozwijana): odczyt ListIndex nie powiódł się: celowo wywołany błąd"},
+            "pl", Operation::set_caption,
+            "Błąd wykonania: Answer (etykieta): zapis Caption nie powiódł się: nieprawidłowa wartość właściwości"},
+        ErrorSentence{"pl", Operation::get_list_index,
+                      "Błąd wykonania: CHour (lista rozwijana): odczyt ListIndex nie powiódł się: nieprawidłowa "
+                      "wartość właściwości"},
         // Hebrew and Arabic: writing and reading are feminine.
-        ErrorSentence{"he", Operation::set_caption, "שגיאה בזמן ריצה: Answer (תווית): כתיבת Caption נכשלה: כשל מכוון"},
+        ErrorSentence{"he", Operation::set_caption,
+                      "שגיאה בזמן ריצה: Answer (תווית): כתיבת Caption נכשלה: ערך מאפיין לא חוקי"},
         ErrorSentence{"ar", Operation::get_list_index,
-                      "خطأ أثناء التشغيل: CHour (قائمة منسدلة): فشلت قراءة ListIndex: فشل متعمد"},
+                      "خطأ أثناء التشغيل: CHour (قائمة منسدلة): فشلت قراءة ListIndex: قيمة خاصية غير صالحة"},
         ErrorSentence{"", Operation::set_caption,
-                      "Run-time error: Answer (label): Caption write failed: injected failure"}),
+                      "Run-time error: Answer (label): Caption write failed: invalid property value"}),
     [](const testing::TestParamInfo<ErrorSentence>& info) {
         return (info.param.language.empty() ? std::string("English") : info.param.language) + "_" +
                std::to_string(info.index);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "screen_image.h"
 #include "tests/support/button_design.h"
@@ -29,7 +30,7 @@ struct Bevel {
 
 // A picture button: the picture is transparent around the face, the part that looks like a button.
 struct PictureButton {
-    const char* name;
+    std::string_view name;
     Rect face;  // in the client area
     Bevel raised;
     Bevel sunken;

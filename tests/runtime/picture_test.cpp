@@ -4,7 +4,7 @@
 #include <QImage>
 #include <array>
 
-#include "runtime/picture.h"
+#include "runtime/qt/picture.h"
 
 namespace velmora::runtime {
 namespace {

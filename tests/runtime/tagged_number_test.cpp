@@ -1,14 +1,13 @@
-#include "runtime/tagged_number.h"
+#include "runtime/interface/tagged_number.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/run_time_error.h"
+#include "runtime/interface/run_time_error.h"
 
 namespace {
 
 using velmora::runtime::Number;
 using velmora::runtime::RunTimeError;
-using velmora::runtime::Text;
 
 Number integer(int value) { return Number(static_cast<std::int16_t>(value)); }
 
@@ -65,11 +64,6 @@ TEST(TaggedNumber, WritesTheShortestPlainDecimal) {
         {Number(0.1), "0.1"},     {integer(-32768), "-32768"}, {integer(115), "115"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(to_text(number).str(), text);
-}
-
-TEST(TaggedNumber, ConcatenationJoinsInOrder) {
-    EXPECT_EQ((Text("115") + Text(" Degrees")).str(), "115 Degrees");
-    EXPECT_EQ((Text() + Text("x")).str(), "x");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+
+#include "window/main_names.h"
 
 // The two picture buttons as their design sets them out, written once for the tests of the art
 // files, of the window offscreen and of the real window. Sizes and places are in pixels at the
@@ -31,10 +34,10 @@ struct Bevel {
 };
 
 struct Button {
-    const char* control;         // the image control that shows it
-    const char* word;            // the word on it, which is also its name for a screen reader
-    const char* released_store;  // the hidden image controls it takes its pictures from
-    const char* pressed_store;
+    std::string_view control;         // the image control that shows it
+    const char* word;                 // the word on it, which is also its name for a screen reader
+    std::string_view released_store;  // the hidden image controls it takes its pictures from
+    std::string_view pressed_store;
     const char* file_stem;  // its pictures are <stem>-up and <stem>-down
     int x, y;               // the control's place in the client area
     int width, height;      // the picture's size
@@ -63,10 +66,10 @@ constexpr bool in_bevel(const Rectangle& rectangle, int x, int y, int density = 
 }
 
 inline constexpr Button calculate{
-    .control = "Command1",
+    .control = window::names::Command1,
     .word = "Calculate",
-    .released_store = "Normal",
-    .pressed_store = "Image1",
+    .released_store = window::names::Normal,
+    .pressed_store = window::names::Image1,
     .file_stem = "calculate",
     .x = 152,
     .y = 128,
@@ -84,10 +87,10 @@ inline constexpr Button calculate{
 };
 
 inline constexpr Button exit{
-    .control = "cmdExit",
+    .control = window::names::cmdExit,
     .word = "Exit",
-    .released_store = "Image2",
-    .pressed_store = "Image3",
+    .released_store = window::names::Image2,
+    .pressed_store = window::names::Image3,
     .file_stem = "exit",
     .x = 352,
     .y = 256,

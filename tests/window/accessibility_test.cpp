@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "runtime/test_seam.h"
+#include "tests/support/test_seam.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -14,14 +17,14 @@ using velmora::runtime::FailedCall;
 using velmora::runtime::Interface;
 using velmora::runtime::Operation;
 using velmora::runtime::Status;
-namespace test_seam = velmora::runtime::test_seam;
+namespace test_seam = velmora::test_seam;
 
 class ScreenReader : public MainWindow {
 protected:
-    QAccessibleInterface* accessible(const char* name) const {
+    QAccessibleInterface* accessible(std::string_view name) const {
         return QAccessible::queryAccessibleInterface(widget(name));
     }
-    void press(const char* button) const {
+    void press(std::string_view button) const {
         accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
 };
@@ -58,9 +61,10 @@ TEST_F(ScreenReader, ThePictureStoresAreNotInTheWindowAndOfferNothingToPress) {
         EXPECT_EQ(form->indexOfChild(form->child(i)), i);
     }
     std::ranges::sort(held);
-    EXPECT_EQ(held, (std::vector<std::string>{"Answer", "CHour", "CMinutes", "Command1", "Label1", "Label2", "Label3",
-                                              "cmdExit"}));
-    for (const char* store : {"Normal", "Image1", "Image2", "Image3"}) {
+    const std::string_view shown[] = {names::Answer, names::CHour,  names::CMinutes, names::Command1,
+                                      names::Label1, names::Label2, names::Label3,   names::cmdExit};
+    EXPECT_EQ(held, std::vector<std::string>(std::begin(shown), std::end(shown)));
+    for (std::string_view store : {names::Normal, names::Image1, names::Image2, names::Image3}) {
         QAccessibleInterface* found = accessible(store);
         ASSERT_NE(found, nullptr) << store;
         EXPECT_EQ(form->indexOfChild(found), -1) << store;
@@ -69,32 +73,32 @@ TEST_F(ScreenReader, ThePictureStoresAreNotInTheWindowAndOfferNothingToPress) {
 }
 
 TEST_F(ScreenReader, PressingCalculateShowsTheAngleAndLeavesTheButtonRaised) {
-    press("Command1");
+    press(names::Command1);
     EXPECT_EQ(answer(), "115 Degrees");
     // At start the button shows a copy of its released picture; only MouseUp hands it the store's own.
-    EXPECT_EQ(picture_of("Command1"), picture_of("Normal"));
+    EXPECT_EQ(picture_of(names::Command1), picture_of(names::Normal));
     EXPECT_TRUE(errors.empty()) << errors.front().what();
 }
 
 TEST_F(ScreenReader, PressingExitEndsTheProgram) {
-    press("cmdExit");
+    press(names::cmdExit);
     EXPECT_EQ(ends_asked, 1);
     ends_expected = 1;
-    EXPECT_EQ(picture_of("cmdExit"), picture_of("Image2"));
+    EXPECT_EQ(picture_of(names::cmdExit), picture_of(names::Image2));
 }
 
 // A store made to fail its picture read shows that the press reached the handler that reads it:
 // the pressed store is read by MouseDown, the released one by MouseUp.
 TEST_F(ScreenReader, APressRunsMouseDownAndMouseUpOfTheButton) {
     for (const auto& button : picture_buttons) {
-        for (const char* store : {button.pressed_store, button.released_store}) {
+        for (std::string_view store : {button.pressed_store, button.released_store}) {
             errors.clear();
             test_seam::make_fail(store, Operation::get_picture);
             press(button.control);
             test_seam::clear_failures();
-            EXPECT_EQ(
-                failed_calls(),
-                (std::vector<FailedCall>{{store, Interface::image, Operation::get_picture, Status::injected_failure}}))
+            EXPECT_EQ(failed_calls(),
+                      (std::vector<FailedCall>{{std::string(store), Interface::image, Operation::get_picture,
+                                                Status::invalid_property_value}}))
                 << button.control << " pressed with " << store << " failing";
         }
     }
@@ -103,10 +107,10 @@ TEST_F(ScreenReader, APressRunsMouseDownAndMouseUpOfTheButton) {
 
 TEST_F(ScreenReader, EachListIsLabelledByTheLabelBesideItAndReportsItsSelection) {
     const struct {
-        const char* list;
-        const char* label;
-        const char* label_name;
-    } lists[] = {{"CHour", "Label1", "Hours"}, {"CMinutes", "Label2", "Minutes"}};
+        std::string_view list;
+        std::string_view label;
+        std::string_view label_name;
+    } lists[] = {{names::CHour, names::Label1, "Hours"}, {names::CMinutes, names::Label2, "Minutes"}};
     for (const auto& [list, label, label_name] : lists) {
         QAccessibleInterface* found = accessible(list);
         ASSERT_NE(found, nullptr) << list;
@@ -122,21 +126,21 @@ TEST_F(ScreenReader, EachListIsLabelledByTheLabelBesideItAndReportsItsSelection)
         // Where a screen reader finds no selection, it reads a combo box's value from its text.
         EXPECT_EQ(caption_of(found), "10") << list;
     }
-    list("CHour")->setCurrentIndex(8);
-    EXPECT_EQ(caption_of(accessible("CHour")), "9");
+    list(names::CHour)->setCurrentIndex(8);
+    EXPECT_EQ(caption_of(accessible(names::CHour)), "9");
 }
 
 // The answer is a status, which screen readers speak as it changes; the other labels are text.
 TEST_F(ScreenReader, EachLabelReadsAsItsCaption) {
     const struct {
-        const char* label;
-        const char* name;
-        const char* caption;
+        std::string_view label;
+        std::string_view name;
+        std::string_view caption;
         QAccessible::Role role;
-    } labels[] = {{"Label1", "Hours", "Hours", QAccessible::StaticText},
-                  {"Label2", "Minutes", "Minutes", QAccessible::StaticText},
-                  {"Label3", "Velmora", "Velmora", QAccessible::StaticText},
-                  {"Answer", "Answer", "", QAccessible::StatusBar}};
+    } labels[] = {{names::Label1, "Hours", "Hours", QAccessible::StaticText},
+                  {names::Label2, "Minutes", "Minutes", QAccessible::StaticText},
+                  {names::Label3, "Velmora", "Velmora", QAccessible::StaticText},
+                  {names::Answer, names::Answer, "", QAccessible::StatusBar}};
     for (const auto& [label, name, caption, role] : labels) {
         QAccessibleInterface* found = accessible(label);
         ASSERT_NE(found, nullptr) << label;
@@ -147,19 +151,19 @@ TEST_F(ScreenReader, EachLabelReadsAsItsCaption) {
 }
 
 TEST_F(ScreenReader, TheAnswerReadsAsEachNewCaption) {
-    click("Command1");
-    EXPECT_EQ(caption_of(accessible("Answer")), "115 Degrees");
-    list("CHour")->setCurrentIndex(8);
-    list("CMinutes")->setCurrentIndex(15);
-    click("Command1");
-    EXPECT_EQ(caption_of(accessible("Answer")), "172.5 Degrees");
-    EXPECT_EQ(text_of(accessible("Answer"), QAccessible::Name), "Answer");
+    click(names::Command1);
+    EXPECT_EQ(caption_of(accessible(names::Answer)), "115 Degrees");
+    list(names::CHour)->setCurrentIndex(8);
+    list(names::CMinutes)->setCurrentIndex(15);
+    click(names::Command1);
+    EXPECT_EQ(caption_of(accessible(names::Answer)), "172.5 Degrees");
+    EXPECT_EQ(text_of(accessible(names::Answer), QAccessible::Name), names::Answer);
     // What a screen reader speaks when the answer is written: its notice, named by the caption.
-    ASSERT_EQ(accessible("Answer")->childCount(), 1);
-    QAccessibleInterface* notice = accessible("Answer")->child(0);
+    ASSERT_EQ(accessible(names::Answer)->childCount(), 1);
+    QAccessibleInterface* notice = accessible(names::Answer)->child(0);
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     EXPECT_EQ(text_of(notice, QAccessible::Name), "172.5 Degrees");
-    EXPECT_EQ(notice->parent(), accessible("Answer"));
+    EXPECT_EQ(notice->parent(), accessible(names::Answer));
 }
 
 TEST_F(ScreenReader, TheWindowIsNamedByItsTitleAndHoldsTheControls) {
@@ -168,7 +172,7 @@ TEST_F(ScreenReader, TheWindowIsNamedByItsTitleAndHoldsTheControls) {
     EXPECT_EQ(found->role(), QAccessible::Window);
     EXPECT_EQ(found->text(QAccessible::Name), window()->windowTitle());
     EXPECT_TRUE(found->text(QAccessible::Name).startsWith(QStringLiteral("Velmora")));
-    for (const char* control : {"Command1", "cmdExit", "CHour", "CMinutes", "Answer"})
+    for (std::string_view control : {names::Command1, names::cmdExit, names::CHour, names::CMinutes, names::Answer})
         EXPECT_GE(found->indexOfChild(accessible(control)), 0) << control;
 }
 

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "main_window_fixture.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -14,26 +17,26 @@ using velmora::runtime::Ref;
 using MainWindowInUse = MainWindow;
 
 TEST_F(MainWindowInUse, AFirstClickShowsTheAngleAtTenPastTen) {
-    click("Command1");
+    click(names::Command1);
     EXPECT_EQ(answer(), "115 Degrees");
     EXPECT_TRUE(errors.empty()) << errors.front().what();
 }
 
 TEST_F(MainWindowInUse, ChoosingAnotherTimeChangesNothingUntilTheNextClick) {
-    click("Command1");
-    QTest::keyClick(list("CHour"), Qt::Key_Up);  // 9 o'clock
-    list("CMinutes")->setFocus();
-    QTest::keyClicks(list("CMinutes"), "15");
-    ASSERT_EQ(list("CHour")->currentText().toStdString(), "9");
-    ASSERT_EQ(list("CMinutes")->currentText().toStdString(), "15");
+    click(names::Command1);
+    QTest::keyClick(list(names::CHour), Qt::Key_Up);  // 9 o'clock
+    list(names::CMinutes)->setFocus();
+    QTest::keyClicks(list(names::CMinutes), "15");
+    ASSERT_EQ(list(names::CHour)->currentText().toStdString(), "9");
+    ASSERT_EQ(list(names::CMinutes)->currentText().toStdString(), "15");
     EXPECT_EQ(answer(), "115 Degrees");
-    click("Command1");
+    click(names::Command1);
     EXPECT_EQ(answer(), "172.5 Degrees");
 }
 
 TEST_F(MainWindowInUse, OnlyALeftClickCalculates) {
-    click("Command1", Qt::RightButton);
-    click("Command1", Qt::MiddleButton);
+    click(names::Command1, Qt::RightButton);
+    click(names::Command1, Qt::MiddleButton);
     EXPECT_EQ(answer(), "");
 }
 
@@ -71,9 +74,9 @@ TEST_F(MainWindowInUse, APressSinksTheButtonAndTheReleaseRaisesIt) {
 }
 
 TEST_F(MainWindowInUse, ALeftClickOnExitEndsTheProgram) {
-    click("cmdExit", Qt::RightButton);
+    click(names::cmdExit, Qt::RightButton);
     EXPECT_EQ(ends_asked, 0);
-    click("cmdExit");
+    click(names::cmdExit);
     EXPECT_EQ(ends_asked, 1);
     ends_expected = 1;
 }
@@ -81,24 +84,25 @@ TEST_F(MainWindowInUse, ALeftClickOnExitEndsTheProgram) {
 // Where a left press on a picture button is let go: the button has the mouse until then, so the
 // release reaches it wherever it happens, but only a release on the button itself is a click.
 struct Release {
-    const char* pressed;
-    const char* released_over;  // another control, or none for a corner of the window
+    std::string_view pressed;
+    std::string_view released_over;  // another control, or empty for a corner of the window
 };
 
 constexpr Release releases_off_the_button[] = {
-    {"Command1", nullptr},
-    {"Command1", "cmdExit"},
-    {"cmdExit", nullptr},
-    {"cmdExit", "Command1"},
+    {names::Command1, {}},
+    {names::Command1, names::cmdExit},
+    {names::cmdExit, {}},
+    {names::cmdExit, names::Command1},
 };
 
 TEST_F(MainWindowInUse, ALeftPressLetGoOffTheButtonSinksAndRaisesItButMakesNoClick) {
     for (const auto& [pressed, released_over] : releases_off_the_button) {
-        SCOPED_TRACE(testing::Message() << pressed << " let go over " << (released_over ? released_over : "a corner"));
+        SCOPED_TRACE(testing::Message() << pressed << " let go over "
+                                        << (released_over.empty() ? "a corner" : released_over));
         const auto& button =
             *std::ranges::find(picture_buttons, std::string_view(pressed), &velmora::button_design::Button::control);
         // The window's top-left pixel lies on no control.
-        const QPoint target = released_over ? widget(released_over)->geometry().center() : QPoint(1, 1);
+        const QPoint target = released_over.empty() ? QPoint(1, 1) : widget(released_over)->geometry().center();
         const QPoint off_the_button = widget(pressed)->mapFrom(window(), target);
         ASSERT_FALSE(widget(pressed)->rect().contains(off_the_button));
 

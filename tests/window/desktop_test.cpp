@@ -9,6 +9,9 @@
 #include "main_window_fixture.h"
 #include "tests/support/contrast.h"
 #include "tests/support/pictures.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -24,7 +27,7 @@ protected:
         MainWindow::TearDown();
     }
 
-    bool calculate_is_sunken() const { return picture_of("Command1") == picture_of("Image1"); }
+    bool calculate_is_sunken() const { return picture_of(names::Command1) == picture_of(names::Image1); }
 };
 
 // A dark desktop palette: light text on dark ground, as dark themes hand it out.
@@ -49,13 +52,13 @@ velmora::contrast::TextContrast text_contrast(const QImage& with, const QImage& 
 TEST_F(Desktop, EveryLabelStaysReadableOnTheBackgroundUnderADarkPalette) {
     QApplication::setPalette(dark_palette());
     QCoreApplication::processEvents();
-    click("Command1");
+    click(names::Command1);
     ASSERT_EQ(answer(), "115 Degrees");
     // The palette reached the window: the lists, the desktop's own controls, have turned dark.
-    ASSERT_LT(list("CHour")->palette().color(QPalette::Base).lightness(), 64);
+    ASSERT_LT(list(names::CHour)->palette().color(QPalette::Base).lightness(), 64);
 
     const QImage with = window()->grab().toImage();
-    for (const char* name : {"Label3", "Label1", "Label2", "Answer"}) {
+    for (std::string_view name : {names::Label3, names::Label1, names::Label2, names::Answer}) {
         SCOPED_TRACE(name);
         label(name)->hide();
         const QImage without = window()->grab().toImage();
@@ -67,24 +70,24 @@ TEST_F(Desktop, EveryLabelStaysReadableOnTheBackgroundUnderADarkPalette) {
 }
 
 struct KeyCase {
-    const char* what;
-    const char* focused_list;
+    std::string_view what;
+    std::string_view focused_list;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    const char* answer;
+    std::string_view answer;
     int ends;
 };
 
 void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.what; }
 
 const KeyCase key_cases[] = {
-    {"ReturnOnTheHours", "CHour", Qt::Key_Return, Qt::NoModifier, "115 Degrees", 0},
-    {"ReturnOnTheMinutes", "CMinutes", Qt::Key_Return, Qt::NoModifier, "115 Degrees", 0},
-    {"KeypadEnter", "CMinutes", Qt::Key_Enter, Qt::KeypadModifier, "115 Degrees", 0},
-    {"CtrlQ", "CHour", Qt::Key_Q, Qt::ControlModifier, "", 1},
-    {"Escape", "CHour", Qt::Key_Escape, Qt::NoModifier, "", 0},
-    {"CtrlReturn", "CHour", Qt::Key_Return, Qt::ControlModifier, "", 0},
-    {"AltC", "CHour", Qt::Key_C, Qt::AltModifier, "", 0},
+    {"ReturnOnTheHours", names::CHour, Qt::Key_Return, Qt::NoModifier, "115 Degrees", 0},
+    {"ReturnOnTheMinutes", names::CMinutes, Qt::Key_Return, Qt::NoModifier, "115 Degrees", 0},
+    {"KeypadEnter", names::CMinutes, Qt::Key_Enter, Qt::KeypadModifier, "115 Degrees", 0},
+    {"CtrlQ", names::CHour, Qt::Key_Q, Qt::ControlModifier, "", 1},
+    {"Escape", names::CHour, Qt::Key_Escape, Qt::NoModifier, "", 0},
+    {"CtrlReturn", names::CHour, Qt::Key_Return, Qt::ControlModifier, "", 0},
+    {"AltC", names::CHour, Qt::Key_C, Qt::AltModifier, "", 0},
 };
 
 class Keys : public Desktop, public testing::WithParamInterface<KeyCase> {};
@@ -102,7 +105,7 @@ TEST_P(Keys, PressThePictureButtonTheyBelongTo) {
     EXPECT_EQ(ends_asked, key.ends);
     ends_expected = key.ends;
     EXPECT_FALSE(calculate_is_sunken());
-    EXPECT_EQ(list("CHour")->currentText().toStdString(), "10") << "the key reached the list";
+    EXPECT_EQ(list(names::CHour)->currentText().toStdString(), "10") << "the key reached the list";
     EXPECT_TRUE(errors.empty()) << errors.front().what();
 }
 
@@ -118,7 +121,7 @@ void send_key(QWidget* to, QEvent::Type type, bool auto_repeat, quint64 timestam
 // The keyboard's repeats while the key is held come as a release and a press at the same moment,
 // marked as repeats or, on X, not always.
 TEST_F(Desktop, ReturnHoldsCalculateDownAndTheReleaseCalculatesOnce) {
-    QWidget* hours = list("CHour");
+    QWidget* hours = list(names::CHour);
     quint64 time = 1000;
     send_key(hours, QEvent::KeyPress, false, time);
     EXPECT_TRUE(calculate_is_sunken());
@@ -137,7 +140,7 @@ TEST_F(Desktop, ReturnHoldsCalculateDownAndTheReleaseCalculatesOnce) {
 }
 
 TEST_F(Desktop, ReturnPicksAnItemInAnOpenListAndTheNextReturnCalculates) {
-    QComboBox* hours = list("CHour");
+    QComboBox* hours = list(names::CHour);
     hours->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(hours->view()->window(), patience_ms));
     QTest::keyClick(hours->view(), Qt::Key_Down);
@@ -150,7 +153,8 @@ TEST_F(Desktop, ReturnPicksAnItemInAnOpenListAndTheNextReturnCalculates) {
 }
 
 TEST_F(Desktop, ScreenReadersLearnTheKeysOfThePictureButtons) {
-    const std::pair<const char*, const char*> buttons[] = {{"Command1", "Return"}, {"cmdExit", "Ctrl+Q"}};
+    const std::pair<std::string_view, const char*> buttons[] = {{names::Command1, "Return"},
+                                                                {names::cmdExit, "Ctrl+Q"}};
     for (const auto& [name, key] : buttons) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget(name));
         ASSERT_TRUE(button && button->actionInterface()) << name;
@@ -165,41 +169,41 @@ void choose_a_quarter_past_nine(QComboBox* hours, QComboBox* minutes) {
     minutes->setCurrentIndex(15);
 }
 
-class CopyKey : public Desktop, public testing::WithParamInterface<const char*> {};
+class CopyKey : public Desktop, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(CopyKey, PutsTheAnswerAsShownOnTheClipboard) {
-    choose_a_quarter_past_nine(list("CHour"), list("CMinutes"));
-    click("Command1");
+    choose_a_quarter_past_nine(list(names::CHour), list(names::CMinutes));
+    click(names::Command1);
     ASSERT_EQ(answer(), "172.5 Degrees");
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     list(GetParam())->setFocus();
     QTest::keyClick(list(GetParam()), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "172.5 Degrees");
-    EXPECT_EQ(list("CHour")->currentText().toStdString(), "9") << "the key reached the list";
-    EXPECT_EQ(list("CMinutes")->currentText().toStdString(), "15") << "the key reached the list";
+    EXPECT_EQ(list(names::CHour)->currentText().toStdString(), "9") << "the key reached the list";
+    EXPECT_EQ(list(names::CMinutes)->currentText().toStdString(), "15") << "the key reached the list";
 }
 
-INSTANTIATE_TEST_SUITE_P(FocusOn, CopyKey, testing::Values("CHour", "CMinutes"),
+INSTANTIATE_TEST_SUITE_P(FocusOn, CopyKey, testing::Values(names::CHour, names::CMinutes),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Desktop, TheCopyKeyWithNoAnswerYetLeavesTheClipboardAlone) {
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
-    QTest::keyClick(list("CHour"), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(list(names::CHour), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "held before");
     EXPECT_EQ(answer(), "");
 }
 
 // What the pointer resting on a picture button shows, and what a screen reader hears of it.
 TEST_F(Desktop, EachPictureButtonNamesWhatItDoesAndItsKeyInItsTooltipAndDescription) {
-    const std::pair<const char*, const char*> buttons[] = {{"Command1", "Calculate (Return)"},
-                                                           {"cmdExit", "Exit (Ctrl+Q)"}};
+    const std::pair<std::string_view, std::string_view> buttons[] = {{names::Command1, "Calculate (Return)"},
+                                                                     {names::cmdExit, "Exit (Ctrl+Q)"}};
     for (const auto& [name, text] : buttons) {
         EXPECT_EQ(widget(name)->toolTip().toStdString(), text) << name;
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->text(QAccessible::Description).toStdString(), text) << name;
     }
-    for (const char* store : {"Normal", "Image1", "Image2", "Image3"})
+    for (std::string_view store : {names::Normal, names::Image1, names::Image2, names::Image3})
         EXPECT_TRUE(widget(store)->toolTip().isEmpty()) << store << " is a hidden store, yet has a tooltip";
 }
 

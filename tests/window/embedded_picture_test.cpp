@@ -9,18 +9,21 @@
 
 #include "main_window_fixture.h"
 #include "tests/support/pictures.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
 struct StoredPicture {
-    const char* image;     // the hidden image control that holds it
-    const char* art_file;  // the file in window/art it is made from
+    std::string_view image;     // the hidden image control that holds it
+    std::string_view art_file;  // the file in window/art it is made from
 };
 
-const StoredPicture stored_pictures[] = {{"Normal", "calculate-up.gif"},
-                                         {"Image1", "calculate-down.gif"},
-                                         {"Image2", "exit-up.gif"},
-                                         {"Image3", "exit-down.gif"}};
+const StoredPicture stored_pictures[] = {{names::Normal, "calculate-up.gif"},
+                                         {names::Image1, "calculate-down.gif"},
+                                         {names::Image2, "exit-up.gif"},
+                                         {names::Image3, "exit-down.gif"}};
 
 class EmbeddedPicture : public MainWindow {};
 

@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/form.h"
+#include "runtime/qt/qt_form.h"
 #include "solver/main_handlers.h"
 #include "window/main_form.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -22,7 +25,9 @@ using velmora::runtime::ControlKind;
 using velmora::runtime::Event;
 using velmora::runtime::EventArgs;
 using velmora::runtime::Form;
+using velmora::runtime::Language;
 using velmora::runtime::MouseButton;
+using velmora::runtime::QtForm;
 
 // Held against the form, not against a copy of the table: the window opens through Load, and
 // every image control that shows is a picture button, sinking, rising and clicking; the lists, the
@@ -45,11 +50,11 @@ void nothing(Form&, const velmora::runtime::EventArgs&) {}
 
 TEST(EventTable, AFormRefusesHandlersForControlsOrEventsItLacks) {
     const std::array<Binding, 1> missing_control{{{"Command2", Event::click, nothing}}};
-    EXPECT_THROW(Form(velmora::window::main_form, missing_control), std::logic_error);
-    const std::array<Binding, 1> list_click{{{"CHour", Event::click, nothing}}};
-    EXPECT_THROW(Form(velmora::window::main_form, list_click), std::logic_error);
-    const std::array<Binding, 1> form_click{{{"Main", Event::click, nothing}}};
-    EXPECT_THROW(Form(velmora::window::main_form, form_click), std::logic_error);
+    EXPECT_THROW(QtForm(velmora::window::main_form, missing_control, Language::english()), std::logic_error);
+    const std::array<Binding, 1> list_click{{{names::CHour, Event::click, nothing}}};
+    EXPECT_THROW(QtForm(velmora::window::main_form, list_click, Language::english()), std::logic_error);
+    const std::array<Binding, 1> form_click{{{names::Main, Event::click, nothing}}};
+    EXPECT_THROW(QtForm(velmora::window::main_form, form_click, Language::english()), std::logic_error);
 }
 
 // A mouse event tells its handler which button, which shift keys and where on the control, in twips
@@ -74,10 +79,11 @@ TEST(EventArguments, AMouseEventTellsTheButtonTheShiftKeysAndThePlaceInTwips) {
         MousePress{Qt::MiddleButton, Qt::NoModifier, {0, 89}, MouseButton::middle, 0, 0, 1335},
     };
     const std::array<Binding, 2> recorders{
-        {{"Command1", Event::mouse_down, record_down}, {"Command1", Event::mouse_up, record_up}}};
-    Form form(velmora::window::main_form, recorders);
+        {{names::Command1, Event::mouse_down, record_down}, {names::Command1, Event::mouse_up, record_up}}};
+    QtForm form(velmora::window::main_form, recorders, Language::english());
     form.window()->show();
-    auto* button = form.window()->findChild<QWidget*>("Command1");
+    auto* button =
+        form.window()->findChild<QWidget*>(QString::fromUtf8(names::Command1.data(), names::Command1.size()));
     ASSERT_NE(button, nullptr);
     for (const MousePress& press : presses) {
         delivered.clear();

@@ -4,23 +4,26 @@
 #include <algorithm>
 
 #include "main_window_fixture.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
 struct Placement {
-    const char* name;
+    std::string_view name;
     QRect pixels;
     bool shown;
 };
 
 // Positions and sizes at 96 dots per inch, 15 twips to the pixel.
 constexpr Placement placements[] = {
-    {"Label3", {8, 16, 441, 41}, true},     {"Label1", {176, 80, 57, 25}, true},
-    {"CHour", {256, 80, 65, 21}, true},     {"Label2", {176, 112, 73, 25}, true},
-    {"CMinutes", {256, 112, 65, 21}, true}, {"Command1", {152, 128, 180, 90}, true},
-    {"Answer", {56, 224, 377, 33}, true},   {"cmdExit", {352, 256, 140, 90}, true},
-    {"Normal", {-48, 80, 180, 90}, false},  {"Image1", {-48, 152, 180, 90}, false},
-    {"Image2", {-16, 224, 140, 90}, false}, {"Image3", {-16, 288, 140, 90}, false},
+    {names::Label3, {8, 16, 441, 41}, true},     {names::Label1, {176, 80, 57, 25}, true},
+    {names::CHour, {256, 80, 65, 21}, true},     {names::Label2, {176, 112, 73, 25}, true},
+    {names::CMinutes, {256, 112, 65, 21}, true}, {names::Command1, {152, 128, 180, 90}, true},
+    {names::Answer, {56, 224, 377, 33}, true},   {names::cmdExit, {352, 256, 140, 90}, true},
+    {names::Normal, {-48, 80, 180, 90}, false},  {names::Image1, {-48, 152, 180, 90}, false},
+    {names::Image2, {-16, 224, 140, 90}, false}, {names::Image3, {-16, 288, 140, 90}, false},
 };
 
 TEST_F(MainWindow, EveryControlStandsWhereItIsStored) {
@@ -49,19 +52,19 @@ TEST_F(MainWindow, IsAFixedWindowWithTheStoredTitle) {
 }
 
 struct LabelLook {
-    const char* name;
-    const char* caption;
-    const char* face;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view face;
     int pixel_size;
     Qt::Alignment alignment;
 };
 
 // "Courier New" and "MS Sans Serif" are drawn in Debian's nearest faces of the same kind.
 constexpr LabelLook label_looks[] = {
-    {"Label3", "Velmora", "Liberation Mono", 27, Qt::AlignHCenter | Qt::AlignTop},
-    {"Label1", "Hours", "Liberation Sans", 16, Qt::AlignLeft | Qt::AlignTop},
-    {"Label2", "Minutes", "Liberation Sans", 16, Qt::AlignLeft | Qt::AlignTop},
-    {"Answer", "", "Liberation Sans", 16, Qt::AlignHCenter | Qt::AlignTop},
+    {names::Label3, "Velmora", "Liberation Mono", 27, Qt::AlignHCenter | Qt::AlignTop},
+    {names::Label1, "Hours", "Liberation Sans", 16, Qt::AlignLeft | Qt::AlignTop},
+    {names::Label2, "Minutes", "Liberation Sans", 16, Qt::AlignLeft | Qt::AlignTop},
+    {names::Answer, "", "Liberation Sans", 16, Qt::AlignHCenter | Qt::AlignTop},
 };
 
 TEST_F(MainWindow, LabelsShowTheirTextInTheirFontsStraightOnTheBackground) {
@@ -79,7 +82,7 @@ TEST_F(MainWindow, LabelsShowTheirTextInTheirFontsStraightOnTheBackground) {
 }
 
 TEST_F(MainWindow, ListsHoldTheirItemsInOrderAndOfferNothingToType) {
-    for (const auto& [name, first, count] : {std::tuple{"CHour", 1, 12}, std::tuple{"CMinutes", 0, 60}}) {
+    for (const auto& [name, first, count] : {std::tuple{names::CHour, 1, 12}, std::tuple{names::CMinutes, 0, 60}}) {
         QComboBox* shown = list(name);
         ASSERT_EQ(shown->count(), count) << name;
         for (int position = 0; position < count; ++position)
@@ -97,22 +100,23 @@ TEST_F(MainWindow, ListsStandAboveTheLabelsAndImagesInTheStoredOrder) {
 }
 
 TEST_F(MainWindow, OpensAtTenPastTenWithNoAnswerAndTheFocusOnTheHours) {
-    EXPECT_EQ(list("CHour")->currentText().toStdString(), "10");
-    EXPECT_EQ(list("CMinutes")->currentText().toStdString(), "10");
+    EXPECT_EQ(list(names::CHour)->currentText().toStdString(), "10");
+    EXPECT_EQ(list(names::CMinutes)->currentText().toStdString(), "10");
     EXPECT_EQ(answer(), "");
-    EXPECT_EQ(window()->focusWidget(), list("CHour"));
+    EXPECT_EQ(window()->focusWidget(), list(names::CHour));
 }
 
 TEST_F(MainWindow, TabMovesBetweenTheTwoListsOnly) {
     window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window(), patience_ms));
-    for (const char* expected : {"CMinutes", "CHour", "CMinutes"}) {
+    for (std::string_view expected : {names::CMinutes, names::CHour, names::CMinutes}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), widget(expected));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), widget("CHour"));
-    for (const char* button : {"Command1", "cmdExit"}) EXPECT_EQ(widget(button)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), widget(names::CHour));
+    for (std::string_view button : {names::Command1, names::cmdExit})
+        EXPECT_EQ(widget(button)->focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <QTest>
 
 #include "app/program.h"
-#include "runtime/start.h"
-#include "runtime/test_seam.h"
+#include "tests/support/test_seam.h"
 
 namespace velmora::runtime {
 
@@ -16,34 +15,36 @@ void PrintTo(const FailedCall& call, std::ostream* out) {
 }  // namespace velmora::runtime
 
 void MainWindow::SetUp() {
-    previous_reporter_ = velmora::runtime::set_error_reporter(
-        [this](const velmora::runtime::RunTimeError& error) { errors.push_back(error); });
-    velmora::runtime::test_seam::intercept_end([this] { ++ends_asked; });
-    form = velmora::runtime::open(velmora::app::program());
+    previous_reporter_ =
+        velmora::runtime::set_error_reporter([this](const velmora::runtime::RunTimeError& error,
+                                                    const velmora::runtime::Language&) { errors.push_back(error); });
+    velmora::test_seam::on_end([this] { ++ends_asked; });
+    form = velmora::runtime::open(velmora::test_seam::through_seam(velmora::app::program()),
+                                  velmora::runtime::Language::user());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window(), patience_ms));
 }
 
 void MainWindow::TearDown() {
-    velmora::runtime::test_seam::clear_failures();
-    velmora::runtime::test_seam::intercept_end(nullptr);
+    velmora::test_seam::clear_failures();
+    velmora::test_seam::on_end(nullptr);
     form.reset();
     velmora::runtime::set_error_reporter(std::move(previous_reporter_));
     EXPECT_EQ(ends_asked, ends_expected) << "the program was asked to end " << ends_asked << " times";
 }
 
-QWidget* MainWindow::widget(const char* name) const {
-    auto* found = window()->findChild<QWidget*>(name);
+QWidget* MainWindow::widget(std::string_view name) const {
+    auto* found = window()->findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     EXPECT_NE(found, nullptr) << "no control named " << name;
     return found;
 }
 
-velmora::runtime::Ref<velmora::runtime::Picture> MainWindow::picture_of(const char* image) const {
+velmora::runtime::Ref<velmora::runtime::Picture> MainWindow::picture_of(std::string_view image) const {
     auto picture = form->image(image)->picture();
     EXPECT_TRUE(picture.has_value()) << "the picture of " << image << " cannot be read";
     return picture.value_or(nullptr);
 }
 
-void MainWindow::click(const char* button, Qt::MouseButton mouse_button) const {
+void MainWindow::click(std::string_view button, Qt::MouseButton mouse_button) const {
     QTest::mouseClick(widget(button), mouse_button, {}, QPoint(80, 45));
 }
 

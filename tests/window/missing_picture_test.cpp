@@ -1,29 +1,34 @@
-// A picture that the form names but the program lacks fails when the form is built, at every
-// density it names, as a binding to a control the form lacks does, instead of leaving a hole in
-// the window on the screens of that density.
+// A picture that the form names but the program lacks, or holds damaged, fails when the form is
+// built, at every density it names, as a binding to a control the form lacks does, instead of
+// leaving a hole in the window on the screens of that density.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "runtime/form.h"
+#include "runtime/qt/qt_form.h"
 #include "window/main_form.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
 using velmora::runtime::ControlDescription;
 using velmora::runtime::ControlKind;
-using velmora::runtime::Form;
 using velmora::runtime::FormDescription;
+using velmora::runtime::Language;
 using velmora::runtime::PictureFiles;
+using velmora::runtime::QtForm;
 
 struct MissingCase {
-    const char* density;
+    std::string_view density;
     PictureFiles files;
-    const char* missing;
+    std::string_view missing;
 };
 
 // The calculate button's own files, with one of them named wrong.
@@ -43,7 +48,7 @@ const MissingCase missing_cases[] = {
 struct MainShowing {
     explicit MainShowing(const PictureFiles& files) : description(velmora::window::main_form) {
         controls.assign(description.controls.begin(), description.controls.end());
-        const auto button = std::ranges::find(controls, "Command1", &ControlDescription::name);
+        const auto button = std::ranges::find(controls, names::Command1, &ControlDescription::name);
         button->picture = files;
         description.controls = controls;
     }
@@ -51,20 +56,56 @@ struct MainShowing {
     std::vector<ControlDescription> controls;
 };
 
+// Why building Main with the calculate button showing these files fails; nothing if it builds.
+std::optional<std::string> refusal(const PictureFiles& files) {
+    const MainShowing main(files);
+    try {
+        const QtForm form(main.description, {}, Language::english());
+        return std::nullopt;
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+}
+
 TEST(MissingPicture, AFormNamingAPictureTheProgramLacksFailsAtEachDensity) {
     for (const auto& [density, files, missing] : missing_cases) {
         SCOPED_TRACE(density);
-        const MainShowing main(files);
-        try {
-            Form form(main.description, {});
-            ADD_FAILURE() << "the form was built without " << missing;
-        } catch (const std::logic_error& error) {
-            EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
-        }
+        const auto why = refusal(files);
+        ASSERT_TRUE(why) << "the form was built without " << missing;
+        EXPECT_NE(why->find(missing), std::string::npos) << *why;
     }
     // The same form with every file present builds: the failures above are the missing files'.
     const MainShowing whole({":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/art/calculate-up@3x.png"});
-    EXPECT_NO_THROW(Form(whole.description, {}));
+    EXPECT_NO_THROW(QtForm(whole.description, {}, Language::english()));
+}
+
+struct DamagedCase {
+    PictureFiles files;
+    std::string_view reason;
+};
+
+// Each file is damaged as its name says (tests/window/damaged_art): the reasons are the readers'.
+const DamagedCase damaged_cases[] = {
+    {{":/damaged/ready-cut-short.gif"}, "its pixels are not as many as its size says"},
+    {{":/damaged/compressed-ready-cut-short.gif"}, "its pixels are not as many as its size says"},
+    {{":/damaged/ready-too-large.gif"}, "larger than a picture can be"},
+    {{":/damaged/ready-header-cut.gif"}, "shorter than a ready picture's header"},
+    {{":/art/calculate-up.gif", ":/damaged/packed-bands.png"}, "its bands do not cover its height"},
+    {{":/art/calculate-up.gif", ":/art/calculate-up@2x.png", ":/damaged/packed-table-cut.png"},
+     "cut short in its band table"},
+    {{":/art/calculate-up.gif", ":/damaged/not-a-picture.png"}, "not a picture in the format its name gives (png)"},
+    {{":/damaged/gif-named-png.png"}, "not a picture in the format its name gives (png)"},
+};
+
+TEST(DamagedPicture, AFormNamingAPictureTheProgramCannotReadFailsWithItsNameAndWhy) {
+    for (const auto& [files, reason] : damaged_cases) {
+        const std::string_view damaged = !files.at_3x.empty()   ? files.at_3x
+                                         : !files.at_2x.empty() ? files.at_2x
+                                                                : files.at_1x;
+        SCOPED_TRACE(damaged);
+        EXPECT_EQ(refusal(files), "the form names a picture the program cannot read: " + std::string(damaged) + " (" +
+                                      std::string(reason) + ")");
+    }
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 
 #include "app/program.h"
 #include "main_window_fixture.h"
-#include "runtime/test_seam.h"
+#include "tests/support/test_seam.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -88,11 +91,11 @@ using ShippedReporter = MainWindow;
 
 TEST_F(ShippedReporter, WritesTheErrorShowsItInAMessageBoxAndTheWindowGoesOn) {
     velmora::runtime::set_error_reporter(velmora::runtime::tell_the_user(velmora::app::program()));
-    velmora::runtime::test_seam::make_fail("CHour", velmora::runtime::Operation::get_list_index);
+    velmora::test_seam::make_fail(names::CHour, velmora::runtime::Operation::get_list_index);
     const MessageBoxCloser box;
     {
         const CaughtStandardError standard_error;
-        click("Command1");
+        click(names::Command1);
         const std::string named = "CHour (drop-down list): ListIndex read failed";
         EXPECT_NE(standard_error.text().find(named), std::string::npos) << standard_error.text();
         EXPECT_TRUE(standard_error.text().starts_with("velmora: ")) << standard_error.text();
@@ -102,9 +105,33 @@ TEST_F(ShippedReporter, WritesTheErrorShowsItInAMessageBoxAndTheWindowGoesOn) {
     }
     EXPECT_EQ(answer(), "") << "the failed calculation wrote an answer";
 
-    velmora::runtime::test_seam::clear_failures();
-    click("Command1");
+    velmora::test_seam::clear_failures();
+    click(names::Command1);
     EXPECT_EQ(answer(), "115 Degrees");
+}
+
+// The error box speaks the language of the form whose handler failed, though the program's user
+// is taken to speak another: a German window reports in German, on standard error and in its box.
+TEST(FormsReporter, SpeaksTheLanguageOfTheFormWhoseHandlerFailed) {
+    const auto german = velmora::runtime::Language::named("de");
+    ASSERT_TRUE(german) << "no German translation";
+    ASSERT_NE(velmora::runtime::Language::user().name(), "de") << "the user's language is the form's: nothing to tell";
+    const auto previous =
+        velmora::runtime::set_error_reporter(velmora::runtime::tell_the_user(velmora::app::program()));
+    const auto form = velmora::runtime::open(velmora::test_seam::through_seam(velmora::app::program()), *german);
+    velmora::test_seam::make_fail(names::CHour, velmora::runtime::Operation::get_list_index);
+    const MessageBoxCloser box;
+    const CaughtStandardError standard_error;
+    QTest::mouseClick(
+        form->window()->findChild<QWidget*>(QString::fromUtf8(names::Command1.data(), names::Command1.size())),
+        Qt::LeftButton, {}, QPoint(80, 45));
+    velmora::test_seam::clear_failures();
+    velmora::runtime::set_error_reporter(previous);
+    const std::string said =
+        "Laufzeitfehler: CHour (Aufklappliste): Lesen von ListIndex fehlgeschlagen: ungültiger Eigenschaftswert";
+    ASSERT_TRUE(box.closed_one()) << "no message box showed";
+    EXPECT_EQ(box.text(), said);
+    EXPECT_TRUE(standard_error.text().starts_with("velmora: " + said + "\n")) << standard_error.text();
 }
 
 }  // namespace

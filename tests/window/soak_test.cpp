@@ -4,17 +4,23 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
 using velmora::runtime::Picture;
 
-constexpr const char* control_names[] = {"Label1", "Label2",  "Answer", "Label3", "Command1", "Normal",
-                                         "Image1", "cmdExit", "Image2", "Image3", "CHour",    "CMinutes"};
+constexpr std::string_view control_names[] = {names::Label1,   names::Label2, names::Answer, names::Label3,
+                                              names::Command1, names::Normal, names::Image1, names::cmdExit,
+                                              names::Image2,   names::Image3, names::CHour,  names::CMinutes};
+constexpr std::string_view image_names[] = {names::Command1, names::Normal, names::Image1,
+                                            names::cmdExit,  names::Image2, names::Image3};
 
 struct Counts {
     std::vector<long> control_references;
-    long pictures;
+    std::vector<long> picture_references;
 
     bool operator==(const Counts&) const = default;
 };
@@ -22,14 +28,16 @@ struct Counts {
 void PrintTo(const Counts& counts, std::ostream* out) {
     *out << "control references";
     for (const long count : counts.control_references) *out << ' ' << count;
-    *out << "; live pictures " << counts.pictures;
+    *out << "; picture references";
+    for (const long count : counts.picture_references) *out << ' ' << count;
 }
 
 class Soak : public MainWindow {
 protected:
     Counts counts() const {
-        Counts now{{}, Picture::live()};
-        for (const char* name : control_names) now.control_references.push_back(form->control(name).use_count());
+        Counts now;
+        for (std::string_view name : control_names) now.control_references.push_back(form->control(name).use_count());
+        for (std::string_view name : image_names) now.picture_references.push_back(picture_of(name).use_count());
         return now;
     }
 };
@@ -37,31 +45,31 @@ protected:
 TEST_F(Soak, TenThousandRoundsLeaveEveryCountWhereItStarted) {
     // The first press lets go of each button's own copy of its released picture for the store's,
     // so the counts are taken after one round.
-    click("Command1");
-    click("cmdExit");
+    click(names::Command1);
+    click(names::cmdExit);
     const Counts at_start = counts();
-    constexpr const char* stores[] = {"Normal", "Image1", "Image2", "Image3"};
+    constexpr std::string_view stores[] = {names::Normal, names::Image1, names::Image2, names::Image3};
     std::vector<velmora::runtime::Ref<Picture>> stored;
-    for (const char* store : stores) stored.push_back(picture_of(store));
+    for (std::string_view store : stores) stored.push_back(picture_of(store));
     constexpr int rounds = 10'000;
     for (int round = 0; round < rounds; ++round) {
-        list("CHour")->setCurrentIndex(round % 12);
-        list("CMinutes")->setCurrentIndex(round % 60);
-        click("Command1");
-        click("cmdExit");
+        list(names::CHour)->setCurrentIndex(round % 12);
+        list(names::CMinutes)->setCurrentIndex(round % 60);
+        click(names::Command1);
+        click(names::cmdExit);
     }
     EXPECT_EQ(ends_asked, rounds + 1);
     ends_expected = rounds + 1;
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(answer(), "94.5 Degrees") << "the last round chose 4:39";
-    EXPECT_EQ(counts(), at_start);
     for (std::size_t i = 0; i < stored.size(); ++i)
         EXPECT_EQ(picture_of(stores[i]), stored[i]) << stores[i] << " holds another picture";
     stored.clear();
+    EXPECT_EQ(counts(), at_start);
     // Each released store's picture is held by the store and the button showing it, and nothing else.
-    EXPECT_EQ(form->image("Normal")->picture()->use_count(), 3) << "store, button and this look";
-    EXPECT_EQ(form->image("Image2")->picture()->use_count(), 3) << "store, button and this look";
-    EXPECT_EQ(form->image("Image1")->picture()->use_count(), 2) << "store and this look";
+    EXPECT_EQ(form->image(names::Normal)->picture()->use_count(), 3) << "store, button and this look";
+    EXPECT_EQ(form->image(names::Image2)->picture()->use_count(), 3) << "store, button and this look";
+    EXPECT_EQ(form->image(names::Image1)->picture()->use_count(), 2) << "store and this look";
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "window/main_names.h"
+
+namespace names = velmora::window::names;
 
 namespace {
 
@@ -62,43 +65,43 @@ using TypedNumbers = MainWindow;
 
 // Without it the Arabic run would test English again.
 TEST_F(TypedNumbers, TheListsShowTheLanguagesDigits) {
-    EXPECT_EQ(list("CMinutes")->itemText(45), in_arabic() ? QStringLiteral("٤٥") : QStringLiteral("45"));
-    EXPECT_EQ(list("CHour")->itemText(11), in_arabic() ? QStringLiteral("١٢") : QStringLiteral("12"));
+    EXPECT_EQ(list(names::CMinutes)->itemText(45), in_arabic() ? QStringLiteral("٤٥") : QStringLiteral("45"));
+    EXPECT_EQ(list(names::CHour)->itemText(11), in_arabic() ? QStringLiteral("١٢") : QStringLiteral("12"));
 }
 
 TEST_F(TypedNumbers, DigitsPickTheNumberTheySpell) {
     const struct {
-        const char* list;
+        std::string_view list;
         int from;  // the number shown before typing
         std::vector<Typed> keys;
         int picked;
     } cases[] = {
-        {"CMinutes", 16, {{'4', 1000}}, 4},
-        {"CMinutes", 16, {{'4', 1000}, {'5', 1900}}, 45},
-        {"CMinutes", 16, {{'4', 1000}, {'5', 2001}}, 5},  // more than a second apart: two numbers
-        {"CMinutes", 16, {{'0', 1000}, {'4', 1100}}, 4},
-        {"CMinutes", 16, {{'0', 1000}}, 0},
-        {"CMinutes", 16, {{'7', 1000}, {'7', 1100}}, 7},  // 77 is no minute: the second 7 starts anew
-        {"CMinutes", 16, {{'1', 1000}, {'0', 1100}}, 10},
-        {"CMinutes", 16, {{'2', 1000}, {'0', 1100}}, 20},
-        {"CMinutes", 16, {{'3', 1000}, {'0', 1100}}, 30},
-        {"CMinutes", 16, {{'5', 1000}, {'9', 1100}}, 59},
-        {"CMinutes", 16, {{'6', 1000}, {'0', 1100}}, 0},  // 60 is no minute
-        {"CMinutes", 16, {{'1', 1000}, {'2', 1100}, {'3', 1200}}, 3},
-        {"CMinutes", 16, {{'0', 1000}, {'0', 1100}, {'8', 1200}}, 8},
-        {"CHour", 10, {{'1', 1000}}, 1},
-        {"CHour", 10, {{'1', 1000}, {'2', 1100}}, 12},
-        {"CHour", 10, {{'1', 1000}, {'3', 1100}}, 3},  // 13 is no hour
-        {"CHour", 10, {{'0', 1000}}, 10},              // 0 is no hour: the list stays
-        {"CHour", 10, {{'0', 1000}, {'4', 1100}}, 4},
-        {"CHour", 9, {{'1', 1000}, {'0', 1100}}, 10},
-        {"CHour", 10, {{'7', 1000}, {'7', 1100}}, 7},
+        {names::CMinutes, 16, {{'4', 1000}}, 4},
+        {names::CMinutes, 16, {{'4', 1000}, {'5', 1900}}, 45},
+        {names::CMinutes, 16, {{'4', 1000}, {'5', 2001}}, 5},  // more than a second apart: two numbers
+        {names::CMinutes, 16, {{'0', 1000}, {'4', 1100}}, 4},
+        {names::CMinutes, 16, {{'0', 1000}}, 0},
+        {names::CMinutes, 16, {{'7', 1000}, {'7', 1100}}, 7},  // 77 is no minute: the second 7 starts anew
+        {names::CMinutes, 16, {{'1', 1000}, {'0', 1100}}, 10},
+        {names::CMinutes, 16, {{'2', 1000}, {'0', 1100}}, 20},
+        {names::CMinutes, 16, {{'3', 1000}, {'0', 1100}}, 30},
+        {names::CMinutes, 16, {{'5', 1000}, {'9', 1100}}, 59},
+        {names::CMinutes, 16, {{'6', 1000}, {'0', 1100}}, 0},  // 60 is no minute
+        {names::CMinutes, 16, {{'1', 1000}, {'2', 1100}, {'3', 1200}}, 3},
+        {names::CMinutes, 16, {{'0', 1000}, {'0', 1100}, {'8', 1200}}, 8},
+        {names::CHour, 10, {{'1', 1000}}, 1},
+        {names::CHour, 10, {{'1', 1000}, {'2', 1100}}, 12},
+        {names::CHour, 10, {{'1', 1000}, {'3', 1100}}, 3},  // 13 is no hour
+        {names::CHour, 10, {{'0', 1000}}, 10},              // 0 is no hour: the list stays
+        {names::CHour, 10, {{'0', 1000}, {'4', 1100}}, 4},
+        {names::CHour, 9, {{'1', 1000}, {'0', 1100}}, 10},
+        {names::CHour, 10, {{'7', 1000}, {'7', 1100}}, 7},
     };
     for (const bool in_the_languages_digits : {false, true}) {
         if (in_the_languages_digits && !in_arabic()) continue;
         for (const auto& [name, from, keys, picked] : cases) {
             QComboBox* typed_on = list(name);
-            const int first = name == std::string("CHour") ? 1 : 0;
+            const int first = name == std::string(names::CHour) ? 1 : 0;
             typed_on->setCurrentIndex(from - first);
             typed_on->setFocus();
             type_into(typed_on, keys, in_the_languages_digits);
@@ -114,7 +117,7 @@ TEST_F(TypedNumbers, DigitsPickTheNumberTheySpell) {
 
 // Another key between two digits ends the number; letters do what the list does with them.
 TEST_F(TypedNumbers, AnotherKeyEndsTheNumber) {
-    QComboBox* minutes = list("CMinutes");
+    QComboBox* minutes = list(names::CMinutes);
     minutes->setFocus();
     type_into(minutes, {{'1', 1000}}, false);
     QTest::keyClick(minutes, Qt::Key_Down);
@@ -124,7 +127,7 @@ TEST_F(TypedNumbers, AnotherKeyEndsTheNumber) {
 
 // In the open list the digits move the highlight; Return or Space picks it and closes the list.
 TEST_F(TypedNumbers, DigitsInTheOpenListHighlightTheNumberForAPick) {
-    QComboBox* minutes = list("CMinutes");
+    QComboBox* minutes = list(names::CMinutes);
     for (const Qt::Key pick : {Qt::Key_Return, Qt::Key_Space}) {
         minutes->setCurrentIndex(16);
         minutes->setFocus();

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <span>
 
-#include "runtime/packed_picture.h"
-#include "runtime/ready_picture.h"
+#include "runtime/formats/packed_picture.h"
+#include "runtime/formats/ready_picture.h"
 
 namespace velmora::pack_picture {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "decode.h"
-#include "runtime/ready_picture.h"
+#include "runtime/formats/ready_picture.h"
 
 namespace {
 

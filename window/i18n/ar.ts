@@ -168,10 +168,6 @@
         <translation>قيمة خاصية غير صالحة</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>فشل متعمد</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>تعذّر عرض النافذة: %1</translation>
     </message>

@@ -160,10 +160,6 @@
         <translation>ungültiger Eigenschaftswert</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>absichtlich herbeigeführter Fehler</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>kann sein Fenster nicht anzeigen: %1</translation>
     </message>

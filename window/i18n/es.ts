@@ -160,10 +160,6 @@
         <translation>valor de propiedad no válido</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>fallo provocado</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>no puede mostrar su ventana: %1</translation>
     </message>

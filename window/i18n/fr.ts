@@ -160,10 +160,6 @@
         <translation>valeur de propriété non valide</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>échec provoqué</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>impossible d&apos;afficher sa fenêtre&#xa0;: %1</translation>
     </message>

@@ -160,10 +160,6 @@
         <translation>ערך מאפיין לא חוקי</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>כשל מכוון</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>לא ניתן להציג את החלון: %1</translation>
     </message>

@@ -160,10 +160,6 @@
         <translation>valore della proprietà non valido</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>errore provocato</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>impossibile mostrare la finestra: %1</translation>
     </message>

@@ -158,10 +158,6 @@
         <translation>プロパティの値が無効です</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>意図的に起こした失敗</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>ウィンドウを表示できません: %1</translation>
     </message>

@@ -158,10 +158,6 @@
         <translation>잘못된 속성 값</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>의도적으로 일으킨 실패</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>창을 표시할 수 없습니다: %1</translation>
     </message>

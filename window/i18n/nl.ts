@@ -160,10 +160,6 @@
         <translation>ongeldige eigenschapswaarde</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>opzettelijk veroorzaakte fout</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>kan het venster niet tonen: %1</translation>
     </message>

@@ -162,10 +162,6 @@
         <translation>nieprawidłowa wartość właściwości</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>celowo wywołany błąd</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>nie może pokazać swojego okna: %1</translation>
     </message>

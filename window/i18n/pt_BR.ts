@@ -160,10 +160,6 @@
         <translation>valor de propriedade inválido</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>falha provocada</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>não é possível mostrar a janela: %1</translation>
     </message>

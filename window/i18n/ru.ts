@@ -162,10 +162,6 @@
         <translation>недопустимое значение свойства</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>намеренно вызванный сбой</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>не удаётся показать окно: %1</translation>
     </message>

@@ -158,10 +158,6 @@
         <translation>geçersiz özellik değeri</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>kasıtlı olarak oluşturulan hata</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>penceresi gösterilemiyor: %1</translation>
     </message>

@@ -162,10 +162,6 @@
         <translation>неприпустиме значення властивості</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>навмисно спричинений збій</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>не вдається показати вікно: %1</translation>
     </message>

@@ -158,10 +158,6 @@
         <translation>属性值无效</translation>
     </message>
     <message>
-        <source>injected failure</source>
-        <translation>人为注入的故障</translation>
-    </message>
-    <message>
         <source>cannot show its window: %1</source>
         <translation>无法显示窗口：%1</translation>
     </message>

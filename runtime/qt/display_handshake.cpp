@@ -1,0 +1,141 @@
+#include "runtime/qt/display_handshake.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <regex>
+#include <span>
+#include <string_view>
+#include <variant>
+
+namespace velmora::runtime {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Socket {
+public:
+    explicit Socket(int descriptor) : descriptor_(descriptor) {}
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// A socket address of the file system, or of Linux's abstract names where the path begins with
+// a zero byte; none where the path is too long for an address.
+std::optional<std::pair<sockaddr_un, socklen_t>> address_of(std::string_view path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof(address.sun_path)) return std::nullopt;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    const bool abstract = path.front() == '\0';
+    const auto length = offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 0 : 1);
+    return std::pair{address, static_cast<socklen_t>(length)};
+}
+
+// Connects without waiting: a server that does not even take the connection into its queue is
+// as silent as one that takes it and never answers.
+std::optional<Handshake> connect_to(const Socket& socket, std::string_view path) {
+    const auto address = address_of(path);
+    if (!address) return Handshake::unreachable;
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address->first), address->second) == 0)
+        return std::nullopt;
+    return errno == EAGAIN ? Handshake::silent : Handshake::unreachable;
+}
+
+// Reads until `wanted` bytes have come, the server closes, or the time is up; gives what came.
+std::optional<std::size_t> read_within(const Socket& socket, std::span<std::byte> into, Clock::time_point until) {
+    std::size_t got = 0;
+    while (got < into.size()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return std::nullopt;
+        pollfd watched{.fd = socket.get(), .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return std::nullopt;
+        const ssize_t count = ::recv(socket.get(), into.data() + got, into.size() - got, MSG_DONTWAIT);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (count <= 0) return got;
+        got += static_cast<std::size_t>(count);
+    }
+    return got;
+}
+
+// Sends the opening words and reads the answer's first bytes: the answer, or how it failed.
+std::variant<Handshake, std::size_t> exchange(std::string_view path, std::span<const std::byte> words,
+                                              std::span<std::byte> answer, std::chrono::milliseconds limit) {
+    const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) return Handshake::unreachable;
+    if (const auto failed = connect_to(socket, path)) return *failed;
+    // A server that has answered and hung up already refuses the words; its answer is still there.
+    ::send(socket.get(), words.data(), words.size(), MSG_NOSIGNAL);
+    const auto got = read_within(socket, answer, Clock::now() + limit);
+    if (!got) return Handshake::silent;
+    return *got;
+}
+
+template <std::size_t words>
+std::array<std::byte, 4 * words> native_words(const std::array<std::uint32_t, words>& values) {
+    std::array<std::byte, 4 * words> bytes{};
+    std::memcpy(bytes.data(), values.data(), bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+// Wayland's messages begin with the object, then the size in the high half of a word and the
+// opcode in the low half. The display is object 1; its sync request (opcode 0) creates the
+// callback, object 2. The compositor answers with the callback's done event and the display's
+// delete_id, or, displeased, with the display's error event: all Wayland.
+Handshake meet_wayland_display(const std::string& socket, std::chrono::milliseconds limit) {
+    constexpr std::uint32_t display = 1, callback = 2, sync_request = 0;
+    const auto sync = native_words<3>({display, (12u << 16) | sync_request, callback});
+    std::array<std::byte, 8> header{};
+    const auto result = exchange(socket, sync, header, limit);
+    if (const auto* failed = std::get_if<Handshake>(&result)) return *failed;
+    if (std::get<std::size_t>(result) < header.size()) return Handshake::unreachable;
+    std::array<std::uint32_t, 2> event{};
+    std::memcpy(event.data(), header.data(), header.size());
+    const std::uint32_t object = event[0], size = event[1] >> 16, opcode = event[1] & 0xffff;
+    const bool wayland = (object == display || object == callback) && opcode <= 1 && size >= 8 && size % 4 == 0;
+    return wayland ? Handshake::answered : Handshake::not_wayland;
+}
+
+// An X client opens with its byte order and the protocol's version, 11.0, and no authorisation;
+// the server's reply begins with a byte that says failed, success or authenticate, any of which
+// is an answer. Linux's X servers listen under an abstract name and in the file system alike.
+Handshake meet_x_display(const std::string& display, std::chrono::milliseconds limit) {
+    static const std::regex local(R"((?:unix)?:(\d+)(?:\.\d+)?)");
+    std::smatch number;
+    if (!std::regex_match(display, number, local)) return Handshake::answered;
+    const std::string path = "/tmp/.X11-unix/X" + number[1].str();
+    constexpr std::array<std::uint8_t, 12> opening{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::array<std::byte, 1> reply{};
+    for (const std::string& where : {std::string(1, '\0') + path, path}) {
+        const auto result = exchange(where, std::as_bytes(std::span(opening)), reply, limit);
+        if (const auto* failed = std::get_if<Handshake>(&result)) {
+            if (*failed == Handshake::unreachable) continue;
+            return *failed;
+        }
+        // A server that hangs up at once has answered too, if not kindly: Qt says how.
+        return Handshake::answered;
+    }
+    return Handshake::unreachable;
+}
+
+}  // namespace velmora::runtime

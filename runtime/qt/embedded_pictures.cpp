@@ -1,0 +1,110 @@
+#include "runtime/qt/embedded_pictures.h"
+
+#include <QImage>
+#include <QResource>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/qt/packed_rows.h"
+#include "runtime/qt/picture_file.h"
+#include "runtime/qt/qstring.h"
+
+namespace velmora::runtime {
+
+namespace {
+
+// A folder of embedded files lists its names from the resource tree alone.
+class EmbeddedFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+}  // namespace
+
+std::string scaled_to_one_and_a_half_path(std::string_view resource_path_at_2x) {
+    std::string path(resource_path_at_2x);
+    if (path.starts_with(":/")) path.insert(1, "/at-1.5");
+    return path;
+}
+
+// One embedded file, read at most once for every control that shows it, and only when first drawn.
+struct EmbeddedPictures::File {
+    PictureFile file;
+    bool looked_at = false;
+    std::optional<PackedRows> packed;
+    QImage decoded;
+
+    const PackedRows* rows() {
+        if (!looked_at) {
+            looked_at = true;
+            packed = file.packed_rows();
+        }
+        return packed ? &*packed : nullptr;
+    }
+};
+
+EmbeddedPictures::~EmbeddedPictures() {
+    for (const auto& [path, file] : files_) file->file.give_back_pages();
+}
+
+Ref<Picture> EmbeddedPictures::picture(const PictureFiles& files) {
+    if (files.at_1x.empty()) return nullptr;
+    const std::string at_2x = in_language(files.at_2x);
+    return std::make_shared<Picture>(version(in_language(files.at_1x), 1), version(at_2x, 2),
+                                     version(in_language(files.at_3x), 3), scaled_to_one_and_a_half(at_2x));
+}
+
+// The language's folder stands beside the named file: ":/art/exit-up.gif" in ":/art/de/exit-up.gif".
+std::string EmbeddedPictures::in_language(std::string_view resource_path) {
+    const std::size_t slash = resource_path.rfind('/');
+    if (language_.empty() || slash == std::string_view::npos) return std::string(resource_path);
+    std::string translated(resource_path);
+    translated.insert(slash + 1, language_ + "/");
+    return embedded(translated) ? translated : std::string(resource_path);
+}
+
+bool EmbeddedPictures::embedded(std::string_view resource_path) {
+    const std::size_t slash = resource_path.rfind('/');
+    if (slash == std::string_view::npos) return false;
+    auto [folder, is_new] = folders_.try_emplace(std::string(resource_path.substr(0, slash)));
+    if (is_new) folder->second = EmbeddedFolder(qstring(folder->first)).children();
+    const std::string_view name = resource_path.substr(slash + 1);
+    return folder->second.contains(qstring(name));
+}
+
+// A file that several controls show is read, or unpacked whole, once for them all.
+Picture::Version EmbeddedPictures::version(std::string_view resource_path, double density) {
+    if (resource_path.empty()) return {};
+    auto [found, is_new] = files_.try_emplace(std::string(resource_path));
+    if (is_new) {
+        auto file = PictureFile::read(resource_path);
+        if (!file) {
+            files_.erase(found);
+            throw std::logic_error("the form names a picture the program cannot read: " + std::string(resource_path) +
+                                   " (" + file.error() + ")");
+        }
+        found->second = std::make_shared<File>(File{std::move(*file), false, std::nullopt, {}});
+    }
+    const std::shared_ptr<File> file = found->second;
+    auto decode = [file, density] {
+        if (file->decoded.isNull()) {
+            file->decoded = file->rows() ? file->rows()->unpacked() : file->file.image();
+            file->decoded.setDevicePixelRatio(density);
+        }
+        return file->decoded;
+    };
+    return {decode, [file] { return file->rows(); }};
+}
+
+// Made only where the build made it; a screen of one and a half then shows the 2x picture scaled
+// down as it is drawn.
+Picture::Version EmbeddedPictures::scaled_to_one_and_a_half(std::string_view resource_path_at_2x) {
+    if (resource_path_at_2x.empty()) return {};
+    const std::string path = scaled_to_one_and_a_half_path(resource_path_at_2x);
+    if (!embedded(path)) return {};
+    return version(path, 1.5);
+}
+
+}  // namespace velmora::runtime

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+#include <expected>
+#include <string_view>
+
+#include "runtime/formats/packed_picture.h"
+
+class QPainter;
+class QRect;
+
+namespace velmora::runtime {
+
+// A packed picture (runtime/formats/packed_picture.h) over bytes that last as long as it does, its header
+// and band table checked once. Its rows are unpacked only as they are drawn.
+class PackedRows {
+public:
+    // Where the bytes are.
+    enum class Residence {
+        memory,        // the program's own memory
+        program_file,  // read-only, mapped from the program's file: drawn rows are given back
+    };
+
+    // The picture the bytes hold, or why they hold no whole packed picture.
+    static std::expected<PackedRows, std::string_view> over(QByteArray bytes, Residence residence = Residence::memory);
+
+    int width() const { return static_cast<int>(header_.width); }
+    int height() const { return static_cast<int>(header_.height); }
+    QImage::Format format() const;
+
+    // Draws the rows that the area needs (in the painter's logical pixels, from the top-left corner
+    // of the picture), unpacked band by band into a buffer of one band, each band unscaled on a
+    // painter whose device has the picture's density. Returns false if the rows are damaged; what
+    // was drawn before them stays.
+    bool draw(QPainter& painter, const QRect& area, double density) const;
+
+    // The whole picture, unpacked into an image of its own, or a null image if the rows are damaged.
+    QImage unpacked() const;
+
+private:
+    PackedRows(QByteArray bytes, const PackedPictureHeader& header, Residence residence)
+        : bytes_(std::move(bytes)), header_(header), residence_(residence) {}
+
+    int band_height(std::uint32_t band) const;
+    std::size_t band_start(std::uint32_t band) const;  // in words from the start of the bytes
+    void give_back(std::uint32_t first_band, std::uint32_t last_band) const;
+    bool unpack_band(std::uint32_t band, std::uint32_t* pixels) const;
+    std::uint32_t word(std::size_t index) const;
+
+    QByteArray bytes_;
+    PackedPictureHeader header_;
+    Residence residence_;
+};
+
+}  // namespace velmora::runtime
