@@ -36,8 +36,12 @@ QWidget* explanation() {
 }
 
 void calculate(int hour_position, int minute_position) {
-    main_window->window()->findChild<QComboBox*>(velmora::runtime::qstring(names::CHour))->setCurrentIndex(hour_position);
-    main_window->window()->findChild<QComboBox*>(velmora::runtime::qstring(names::CMinutes))->setCurrentIndex(minute_position);
+    main_window->window()
+        ->findChild<QComboBox*>(velmora::runtime::qstring(names::CHour))
+        ->setCurrentIndex(hour_position);
+    main_window->window()
+        ->findChild<QComboBox*>(velmora::runtime::qstring(names::CMinutes))
+        ->setCurrentIndex(minute_position);
     main_window->deliver(names::Command1, Event::click);
 }
 

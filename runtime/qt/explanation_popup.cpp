@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "runtime/interface/translatable.h"
 #include "runtime/qt/dial_view.h"
 #include "runtime/qt/explaining.h"
-#include "runtime/interface/translatable.h"
 
 namespace velmora::runtime {
 

@@ -41,10 +41,15 @@ TEST_F(Explanation, OpensEachWayAfterACalculationClosesEachWayAndKeepsTheCalcula
     x().tap_key(XK_F1);
     std::optional<Rect> shown;
     ASSERT_TRUE(wait_until([&] { return (shown = x().tooltip()).has_value(); })) << "the key opened nothing";
-    const Image screen = x().screenshot();
-    EXPECT_TRUE(dark_at(screen, *shown, 305, 28)) << "no hour hand toward 10:10's 305 degrees";
+    // The window is on the screen before its dial is painted, on a busy machine well before: the
+    // dial counts as drawn once both hands of ten past ten show, and only then is nine o'clock's
+    // hour hand looked for.
+    Image screen = x().screenshot();
+    EXPECT_TRUE(wait_until([&] {
+        screen = x().screenshot();
+        return dark_at(screen, *shown, 305, 28) && dark_at(screen, *shown, 60, 40);
+    })) << "no hands toward 10:10's 305 and 60 degrees";
     EXPECT_FALSE(dark_at(screen, *shown, 275, 28)) << "an hour hand toward 9:10's 275 degrees";
-    EXPECT_TRUE(dark_at(screen, *shown, 60, 40)) << "no minute hand toward ten past";
     x().tap_key(XK_Escape);
     EXPECT_TRUE(wait_until([&] { return !x().tooltip(); })) << "Escape left it open";
 

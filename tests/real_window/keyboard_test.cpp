@@ -103,20 +103,18 @@ TEST_F(Keyboard, TheFocusedListIsMarkedFromTheStartAndTheMarkFollowsTab) {
     })) << "the focus mark did not move to the minute list";
 }
 
-// An open list is a window of its own, over the window below the list it belongs to.
-constexpr Rect below_hour_list{layout::hour_list.x, layout::hour_list.y + layout::hour_list.height + 2,
-                               layout::hour_list.width, 60};
-
 // In an open list Return picks the highlighted item and closes the list, and calculates nothing; on
 // the closed list the next Return calculates.
 TEST_F(Keyboard, ReturnInAnOpenListPicksTheItemAndTheNextReturnCalculates) {
     const Image hour_before = client_region(text_of(List::hours));
-    const Image closed = client_region(below_hour_list);
+    const Image closed = client_region(layout::below_hour_list);
     x().click(layout::hour_list.centre());
-    ASSERT_TRUE(wait_until([&] { return client_region(below_hour_list) != closed; })) << "the list did not open";
+    ASSERT_TRUE(wait_until([&] { return client_region(layout::below_hour_list) != closed; }))
+        << "the list did not open";
     x().tap_key(XK_Down);
     x().tap_key(XK_Return);
-    ASSERT_TRUE(wait_until([&] { return client_region(below_hour_list) == closed; })) << "the list did not close";
+    ASSERT_TRUE(wait_until([&] { return client_region(layout::below_hour_list) == closed; }))
+        << "the list did not close";
     EXPECT_NE(client_region(text_of(List::hours)), hour_before) << "Return did not pick the item";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(ink_in(client_region(layout::answer)).pixels, 0) << "Return in the open list calculated";

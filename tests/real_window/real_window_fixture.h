@@ -20,6 +20,8 @@ inline constexpr int client_height = 343;
 inline constexpr Rect hour_list{256, 80, 65, 21};
 inline constexpr Rect minute_list{256, 112, 65, 21};
 inline constexpr Rect answer{56, 224, 377, 33};
+// An open list is a window of its own, over the window below the list it belongs to.
+inline constexpr Rect below_hour_list{hour_list.x, hour_list.y + hour_list.height + 2, hour_list.width, 60};
 }  // namespace layout
 
 // The top bevel of a button's face: its colour on the face's outermost row and a few rows further in.

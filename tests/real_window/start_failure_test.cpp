@@ -173,13 +173,18 @@ const FileLimit file_limits[] = {{"AsManyAsItNeeds", "--nofile=64:64"}, {"SoftLi
 class FewFiles : public testing::TestWithParam<FileLimit> {};
 
 // The first click used to open the pipes that ran out: the window is used as a person would, lists
-// opened and picked from, the answer calculated, and the program lives on.
+// opened and picked from, the answer calculated, and the program lives on. As a person does, each
+// step waits until the list has opened or closed, since a click while a list is open only closes it.
 TEST_P(FewFiles, TheWindowOpensAndWorks) {
     XSession x({"prlimit", GetParam().limits, "--", VELMORA_PROGRAM}, {});
+    const auto below_list = [&] { return x.client_screenshot().region(layout::below_hour_list); };
+    const Image closed = below_list();
     for (int round = 0; round < 3; ++round) {
         x.click(layout::hour_list.centre());
+        ASSERT_TRUE(wait_until([&] { return below_list() != closed; })) << "the list did not open";
         x.tap_key(XK_Down);
         x.tap_key(XK_Return);
+        ASSERT_TRUE(wait_until([&] { return below_list() == closed; })) << "the list did not close";
         x.click(calculate_button.face.centre());
     }
     EXPECT_TRUE(wait_until([&] { return ink_in(x.client_screenshot().region(layout::answer)).pixels > 0; }))
