@@ -2,8 +2,6 @@
 // delivery through the handler to the answer label, and the calculation alone over every time the
 // two lists can show.
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,34 +11,21 @@
 #include <string>
 #include <utility>
 
-#include "app/program.h"
-#include "runtime/qt/error_reporter.h"
-#include "runtime/qt/qt_form.h"
+#include "bench/main_window.h"
 #include "solver/hand_angle.h"
-#include "window/main_names.h"
 
-namespace names = velmora::window::names;
+namespace names = velmora::bench::names;
 
 namespace {
 
+using velmora::bench::label;
+using velmora::bench::list;
+using velmora::bench::main_window;
+using velmora::bench::run_time_errors;
 using velmora::runtime::Event;
-using velmora::runtime::QtForm;
 
 constexpr int hour_count = 12;
 constexpr int minute_count = 60;
-
-// The window Main as the program opens it, on the offscreen platform; opened once by main().
-QtForm* main_window = nullptr;
-int run_time_errors = 0;
-
-QComboBox* list(std::string_view name) {
-    return main_window->window()->findChild<QComboBox*>(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-}
-QLabel* label(std::string_view name) {
-    return main_window->window()->findChild<QLabel*>(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-}
 
 // Chooses times in the two lists in the order a user might try them, all 720 of them, one after
 // another.
@@ -122,20 +107,4 @@ BENCHMARK(hand_angle_over_every_time);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    QApplication application(argc, argv);
-    velmora::runtime::set_error_reporter(
-        [](const velmora::runtime::RunTimeError&, const velmora::runtime::Language&) { ++run_time_errors; });
-    const std::unique_ptr<QtForm> form =
-        velmora::runtime::open(velmora::app::program(), velmora::runtime::Language::english());
-    main_window = form.get();
-    QApplication::processEvents();
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::run_on_main_window(argc, argv); }

@@ -2,8 +2,6 @@
 // on the answer, the explanation worked out, laid out beside it and painted, dial and words. The
 // first request, which also makes the explanation's window, is timed apart from the later ones.
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -11,23 +9,19 @@
 #include <QLabel>
 #include <memory>
 
-#include "app/program.h"
-#include "runtime/qt/error_reporter.h"
-#include "runtime/qt/qstring.h"
-#include "runtime/qt/qt_form.h"
-#include "window/main_names.h"
+#include "bench/main_window.h"
 
-namespace names = velmora::window::names;
+namespace names = velmora::bench::names;
 
 namespace {
 
+using velmora::bench::label;
+using velmora::bench::list;
+using velmora::bench::main_window;
+using velmora::bench::run_time_errors;
 using velmora::runtime::Event;
-using velmora::runtime::QtForm;
 
-QtForm* main_window = nullptr;
-int run_time_errors = 0;
-
-QLabel* answer() { return main_window->window()->findChild<QLabel*>(velmora::runtime::qstring(names::Answer)); }
+QLabel* answer() { return label(names::Answer); }
 
 QWidget* explanation() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -36,12 +30,8 @@ QWidget* explanation() {
 }
 
 void calculate(int hour_position, int minute_position) {
-    main_window->window()
-        ->findChild<QComboBox*>(velmora::runtime::qstring(names::CHour))
-        ->setCurrentIndex(hour_position);
-    main_window->window()
-        ->findChild<QComboBox*>(velmora::runtime::qstring(names::CMinutes))
-        ->setCurrentIndex(minute_position);
+    list(names::CHour)->setCurrentIndex(hour_position);
+    list(names::CMinutes)->setCurrentIndex(minute_position);
     main_window->deliver(names::Command1, Event::click);
 }
 
@@ -95,20 +85,4 @@ BENCHMARK(request_to_explanation_drawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    QApplication application(argc, argv);
-    velmora::runtime::set_error_reporter(
-        [](const velmora::runtime::RunTimeError&, const velmora::runtime::Language&) { ++run_time_errors; });
-    const std::unique_ptr<QtForm> form =
-        velmora::runtime::open(velmora::app::program(), velmora::runtime::Language::english());
-    main_window = form.get();
-    QApplication::processEvents();
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::run_on_main_window(argc, argv); }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts a program on the display in DISPLAY, calculates a quarter past nine from the keyboard as
-# answer_screenshot.sh does, asks for the explanation with the help key (F1) and saves a picture of
+# a person would, asks for the explanation with the help key (F1) and saves a picture of
 # the screen's part that holds the window and the explanation. Ends the program.
 #
 # Usage: in_desktop_session [--screen WxH] explanation_screenshot.sh PROGRAM FILE [LOCALE [SCALE]]
@@ -11,30 +11,15 @@ file=$2
 locale=${3:-}
 scale=${4:-1}
 
+source "$(dirname "$0")/program_window.sh"
+
 if [ -n "$locale" ]; then
-  LANG=$locale LC_ALL=$locale LANGUAGE=${locale%%_*} QT_SCALE_FACTOR=$scale "$program" &
+  start_program_window LANG="$locale" LC_ALL="$locale" LANGUAGE="${locale%%_*}" QT_SCALE_FACTOR="$scale" "$program"
 else
-  QT_SCALE_FACTOR=$scale "$program" &
+  start_program_window QT_SCALE_FACTOR="$scale" "$program"
 fi
-program_pid=$!
-trap 'kill "$program_pid" 2>/dev/null || true' EXIT
 
-poll() {
-  local tries
-  for ((tries = 0; tries < 100; tries++)); do
-    "$@" && return 0
-    kill -0 "$program_pid" 2>/dev/null || { echo "The program ended early." >&2; exit 1; }
-    sleep 0.1
-  done
-  return 1
-}
-
-window=
-window_up() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
-poll window_up || { echo "The window did not appear." >&2; exit 1; }
-sleep 1 # let the first frame paint and the window manager settle the frame
-
-xdotool key --window "$window" Up Tab Down Down Down Down Down Return
+calculate_quarter_past_nine
 sleep 0.5
 xdotool key --window "$window" F1
 popup=

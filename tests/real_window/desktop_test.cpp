@@ -5,6 +5,7 @@
 #include "desktop_themes.h"
 #include "real_window_fixture.h"
 #include "tests/support/contrast.h"
+#include "window/main_names.h"
 
 namespace velmora::real_window {
 namespace {
@@ -29,14 +30,14 @@ contrast::TextContrast text_contrast(const Image& shown, const Image& background
 const Theme label_themes[] = {light_theme, dark_theme, high_contrast_dark_theme};
 
 struct Label {
-    const char* name;
+    std::string_view name;
     Rect area;
 };
 
-const Label labels[] = {{"Label3", {8, 16, 441, 41}},
-                        {"Label1", {176, 80, 57, 25}},
-                        {"Label2", {176, 112, 73, 25}},
-                        {"Answer", layout::answer}};
+const Label labels[] = {{window::names::Label3, {8, 16, 441, 41}},
+                        {window::names::Label1, {176, 80, 57, 25}},
+                        {window::names::Label2, {176, 112, 73, 25}},
+                        {window::names::Answer, layout::answer}};
 
 class Themes : public testing::TestWithParam<Theme> {};
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "real_window_fixture.h"
+#include "window/main_names.h"
 
 namespace velmora::real_window {
 namespace {
 
 enum class List { hours, minutes };
 
-const char* name_of(List list) { return list == List::hours ? "CHour" : "CMinutes"; }
+std::string_view name_of(List list) { return list == List::hours ? window::names::CHour : window::names::CMinutes; }
 
 // The list's text, inside its frame and left of its arrow.
 Rect text_of(List list) {

@@ -44,28 +44,28 @@ void rest_pointer_on(QWidget* widget) {
 }
 
 TEST_F(Explanation, NothingOpensBeforeTheFirstCalculationAndNothingIsMadeUntilAsked) {
-    QTest::keyClick(list("CHour"), Qt::Key_F1);
-    QTest::mouseClick(label("Answer"), Qt::LeftButton);
-    rest_pointer_on(label("Answer"));
+    QTest::keyClick(list(names::CHour), Qt::Key_F1);
+    QTest::mouseClick(label(names::Answer), Qt::LeftButton);
+    rest_pointer_on(label(names::Answer));
     EXPECT_EQ(explanation_made(), nullptr);
-    click("Command1");
+    click(names::Command1);
     EXPECT_EQ(explanation_made(), nullptr) << "made before it was asked for";
 }
 
 TEST_F(Explanation, EachWayInOpensItAndEachWayOutClosesIt) {
-    click("Command1");
-    QLabel* const answer_label = label("Answer");
-    QComboBox* const minutes = list("CMinutes");
+    click(names::Command1);
+    QLabel* const answer_label = label(names::Answer);
+    QComboBox* const minutes = list(names::CMinutes);
     const std::function<void()> ways_in[] = {[&] { QTest::keyClick(minutes, Qt::Key_F1); },
                                              [&] { QTest::mouseClick(answer_label, Qt::LeftButton); },
                                              [&] { rest_pointer_on(answer_label); }};
     for (const auto& way_in : ways_in) {
         way_in();
         ASSERT_TRUE(explanation_shown());
-        QTest::keyClick(list("CHour"), Qt::Key_Escape);
+        QTest::keyClick(list(names::CHour), Qt::Key_Escape);
         EXPECT_FALSE(explanation_shown()) << "Escape left it open";
     }
-    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    QTest::keyClick(list(names::CHour), Qt::Key_F1);
     ASSERT_TRUE(explanation_shown());
     // A corner of the window that the explanation does not cover.
     const QRect covered = explanation_made()->frameGeometry();
@@ -82,8 +82,8 @@ TEST_F(Explanation, EachWayInOpensItAndEachWayOutClosesIt) {
 // The window closed while the explanation shows takes it along, leaving nothing that points into
 // the window gone.
 TEST_F(Explanation, GoesWithTheWindow) {
-    click("Command1");
-    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    click(names::Command1);
+    QTest::keyClick(list(names::CHour), Qt::Key_F1);
     ASSERT_TRUE(explanation_shown());
     form.reset();
     EXPECT_EQ(explanation_made(), nullptr);
@@ -94,20 +94,20 @@ TEST_F(Explanation, GoesWithTheWindow) {
 // It explains the answer on show, not what the lists hold since, and the answer's description for
 // a screen reader is the same working.
 TEST_F(Explanation, ExplainsTheTimeCalculatedNotTheTimeNowChosen) {
-    choose(list("CHour"), 8);
-    choose(list("CMinutes"), 15);
-    click("Command1");
-    choose(list("CHour"), 2);
-    choose(list("CMinutes"), 0);
-    QTest::keyClick(list("CHour"), Qt::Key_F1);
+    choose(list(names::CHour), 8);
+    choose(list(names::CMinutes), 15);
+    click(names::Command1);
+    choose(list(names::CHour), 2);
+    choose(list(names::CMinutes), 0);
+    QTest::keyClick(list(names::CHour), Qt::Key_F1);
     ASSERT_TRUE(explanation_shown());
     const QString working = shown_text("working");
     EXPECT_TRUE(working.contains(QString::fromUtf8("at 9:15 it stands at 277.5°"))) << working.toStdString();
     EXPECT_TRUE(working.contains(QString::fromUtf8("360° − 187.5° = 172.5°"))) << working.toStdString();
     EXPECT_EQ(shown_text("also").toStdString(), "The hands make the same angle at 2:45.");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(label("Answer"))->text(QAccessible::Description), working);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label(names::Answer))->text(QAccessible::Description), working);
 
-    click("Command1");  // 3:00, calculated while it is open: it follows the answer
+    click(names::Command1);  // 3:00, calculated while it is open: it follows the answer
     EXPECT_TRUE(shown_text("working").contains(QString::fromUtf8("at 3:00 it stands at 90°")));
 }
 
@@ -151,13 +151,13 @@ TEST_F(Explanation, HoldsItsContrastInLightDarkAndHighContrastThemes) {
          tooltip_palette(QColor(0x2b, 0x2b, 0x2b), QColor(0x90, 0x90, 0x90), QColor(0x3a, 0x3a, 0x3a))},
     };
     const QPalette before = QApplication::palette();
-    choose(list("CHour"), 8);
-    choose(list("CMinutes"), 15);
-    click("Command1");
+    choose(list(names::CHour), 8);
+    choose(list(names::CMinutes), 15);
+    click(names::Command1);
     for (const auto& [theme, palette] : themes) {
         SCOPED_TRACE(theme);
         QApplication::setPalette(palette);
-        QTest::keyClick(list("CHour"), Qt::Key_F1);
+        QTest::keyClick(list(names::CHour), Qt::Key_F1);
         ASSERT_TRUE(explanation_shown());
         const QImage dial = drawn(explanation_made()->findChild<QWidget*>(QStringLiteral("dial")));
         const QRgb face = dial.pixel(2, 2);
@@ -168,7 +168,7 @@ TEST_F(Explanation, HoldsItsContrastInLightDarkAndHighContrastThemes) {
         EXPECT_GE(contrast_between(sector, face), 3.0);
         for (const char* text : {"working", "also", "key"})
             EXPECT_GE(strongest_contrast(drawn(explanation_made()->findChild<QLabel*>(text))), 4.5) << text;
-        QTest::keyClick(list("CHour"), Qt::Key_Escape);
+        QTest::keyClick(list(names::CHour), Qt::Key_Escape);
     }
     QApplication::setPalette(before);
 }
@@ -241,10 +241,10 @@ Dial drawn_dial() {
 // the shorter way between them, and the angle written across from its middle.
 TEST_F(Explanation, TheDialAtEveryTimeShowsTheHandsAndTheSmallerAngle) {
     const auto open_at = [&](int hour, int minute) {
-        choose(list("CHour"), hour - 1);
-        choose(list("CMinutes"), minute);
-        click("Command1");
-        QTest::keyClick(list("CHour"), Qt::Key_F1);
+        choose(list(names::CHour), hour - 1);
+        choose(list(names::CMinutes), minute);
+        click(names::Command1);
+        QTest::keyClick(list(names::CHour), Qt::Key_F1);
         return drawn_dial();
     };
     // Its colours and sizes, read from two times: the face in a corner, the ink where the hands
