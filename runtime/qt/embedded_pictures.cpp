@@ -95,7 +95,9 @@ Picture::Version EmbeddedPictures::version(std::string_view resource_path, doubl
         }
         return file->decoded;
     };
-    return {decode, [file] { return file->rows(); }};
+    // A picture made ready at build time is drawn straight from the program's file, and a decoded
+    // one was read from it once: either way the pages read are the file's, and are given back.
+    return {decode, [file] { return file->rows(); }, [file] { file->file.give_back_pages(); }};
 }
 
 // Made only where the build made it; a screen of one and a half then shows the 2x picture scaled

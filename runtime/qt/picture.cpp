@@ -58,6 +58,7 @@ void Picture::draw(QPainter& painter, const QRect& area, double device_pixel_rat
     const PackedRows* rows = slot.version.packed && !slot.image ? slot.version.packed() : nullptr;
     if (rows && slot.density == device_pixel_ratio && rows->draw(painter, area, slot.density)) return;
     painter.drawImage(QPoint(0, 0), image(device_pixel_ratio));
+    if (slot.version.drawn) slot.version.drawn();
 }
 
 QSizeF Picture::size(double device_pixel_ratio) const {

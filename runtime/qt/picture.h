@@ -29,6 +29,9 @@ public:
         Decode decode;
         // The packed rows, looked up when first drawn; none where the version was not packed.
         std::function<const PackedRows*()> packed = {};
+        // Called each time the version has been drawn whole from its image: gives back what drawing
+        // brought into memory of the file it was made from, since the window now holds the pixels.
+        std::function<void()> drawn = {};
     };
 
     // The picture as drawn for screens of one, two and three times the standard density (96 dots

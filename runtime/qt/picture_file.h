@@ -29,8 +29,9 @@ public:
 
     const std::string& path() const noexcept { return path_; }
 
-    // Gives back the pages of the program's file that reading the header brought into memory,
-    // where the file is the program's own bytes: they are read again when the picture is drawn.
+    // Gives back the pages of the program's file that reading the file brought into memory, where
+    // the file is the program's own bytes: after its header is checked, and after it is drawn into
+    // a window, which then holds its pixels. They are read again when it is next drawn.
     void give_back_pages() const;
 
     // The rows of a packed picture, over the program's own bytes where they last; none for a
