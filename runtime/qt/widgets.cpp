@@ -145,20 +145,27 @@ private:
     unsigned long last_digit_ = 0;
 };
 
-// Typing on the list, closed or open, makes numbers of the digits.
-void take_typing(QComboBox& list) {
-    auto* filter = new ListTyping(list);
-    list.installEventFilter(filter);
-    list.view()->installEventFilter(filter);
-}
-
 // A drop-down list that tells screen readers of an item picked on it while it is closed, by a key or
 // the mouse wheel. An item picked in the open list is told by the list closing, which gives the
 // focus back to the closed list; told as well, it would take a screen reader's place into the list
 // just hidden.
+//
+// Typing on the list, closed or open, makes numbers of the digits. The open list is made the first
+// time it is shown, and takes the typing from then on: made with the closed one, it would cost every
+// start the code and memory of a list view that may never open.
 class DropDownList : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit DropDownList(QWidget* parent) : QComboBox(parent), typing_(new ListTyping(*this)) {
+        installEventFilter(typing_);
+    }
+
+    void showPopup() override {
+        if (!open_list_types_) {
+            view()->installEventFilter(typing_);
+            open_list_types_ = true;
+        }
+        QComboBox::showPopup();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -176,6 +183,9 @@ private:
         handle();
         if (!was_open && currentIndex() != before) announce_selection(*this);
     }
+
+    ListTyping* typing_;
+    bool open_list_types_ = false;
 };
 
 // The label's caption as shown goes to the clipboard; an empty caption copies nothing, so the
@@ -295,7 +305,6 @@ QWidget* make_label(const ControlDescription& description, QWidget* parent, cons
 QWidget* make_list(const ControlDescription& description, QWidget* parent, const Wording& wording) {
     auto* list = new DropDownList(parent);
     for (const std::string_view item : description.items) list->addItem(wording.item(item));
-    take_typing(*list);
     if (description.font) list->setFont(qfont(*description.font));
     list->setGeometry(wording.place(description));
     return list;
