@@ -14,15 +14,10 @@
 #include "bench/main_window.h"
 #include "solver/hand_angle.h"
 
-namespace names = velmora::bench::names;
-
+namespace velmora::bench {
 namespace {
 
-using velmora::bench::label;
-using velmora::bench::list;
-using velmora::bench::main_window;
-using velmora::bench::run_time_errors;
-using velmora::runtime::Event;
+using runtime::Event;
 
 constexpr int hour_count = 12;
 constexpr int minute_count = 60;
@@ -106,5 +101,6 @@ void hand_angle_over_every_time(benchmark::State& state) {
 BENCHMARK(hand_angle_over_every_time);
 
 }  // namespace
+}  // namespace velmora::bench
 
 int main(int argc, char** argv) { return velmora::bench::run_on_main_window(argc, argv); }

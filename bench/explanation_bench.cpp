@@ -11,15 +11,10 @@
 
 #include "bench/main_window.h"
 
-namespace names = velmora::bench::names;
-
+namespace velmora::bench {
 namespace {
 
-using velmora::bench::label;
-using velmora::bench::list;
-using velmora::bench::main_window;
-using velmora::bench::run_time_errors;
-using velmora::runtime::Event;
+using runtime::Event;
 
 QLabel* answer() { return label(names::Answer); }
 
@@ -84,5 +79,6 @@ void request_to_explanation_drawn(benchmark::State& state) {
 BENCHMARK(request_to_explanation_drawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace velmora::bench
 
 int main(int argc, char** argv) { return velmora::bench::run_on_main_window(argc, argv); }
