@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QResource>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +12,7 @@
 #include "runtime/qt/packed_rows.h"
 #include "runtime/qt/picture_file.h"
 #include "runtime/qt/qstring.h"
+#include "runtime/qt/resident_pages.h"
 
 namespace velmora::runtime {
 
@@ -45,8 +49,37 @@ struct EmbeddedPictures::File {
     }
 };
 
+// The system brings a file's page into memory with its neighbours, as many as a whole folio of its
+// page cache holds (up to 2 MiB, by how the program's file was read or written): a picture's own
+// pages given back would leave its neighbours', other languages' pictures among them, in memory. So
+// what is given back is the picture's neighbourhood, kept within the files read, since beyond them
+// may lie pages the program has written to, which must never be given back.
+class EmbeddedPictures::Neighbourhood {
+public:
+    void take_in(std::span<const char> bytes) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+        lowest_ = std::min(lowest_, begin);
+        highest_ = std::max(highest_, begin + bytes.size());
+    }
+
+    void give_back_around(std::span<const char> bytes) const {
+        constexpr std::uintptr_t reach = std::uintptr_t{2} << 20;
+        const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+        const std::uintptr_t from = std::max(lowest_, begin > reach ? begin - reach : 0);
+        const std::uintptr_t to = std::min(highest_, begin + bytes.size() + reach);
+        if (from < to) give_back_pages(reinterpret_cast<const void*>(from), to - from);
+    }
+
+private:
+    std::uintptr_t lowest_ = std::numeric_limits<std::uintptr_t>::max();
+    std::uintptr_t highest_ = 0;
+};
+
+EmbeddedPictures::EmbeddedPictures(std::string language)
+    : language_(std::move(language)), neighbourhood_(std::make_shared<Neighbourhood>()) {}
+
 EmbeddedPictures::~EmbeddedPictures() {
-    for (const auto& [path, file] : files_) file->file.give_back_pages();
+    for (const auto& [path, file] : files_) neighbourhood_->give_back_around(file->file.program_bytes());
 }
 
 Ref<Picture> EmbeddedPictures::picture(const PictureFiles& files) {
@@ -85,6 +118,7 @@ Picture::Version EmbeddedPictures::version(std::string_view resource_path, doubl
             throw std::logic_error("the form names a picture the program cannot read: " + std::string(resource_path) +
                                    " (" + file.error() + ")");
         }
+        neighbourhood_->take_in(file->program_bytes());
         found->second = std::make_shared<File>(File{std::move(*file), false, std::nullopt, {}});
     }
     const std::shared_ptr<File> file = found->second;
@@ -97,7 +131,8 @@ Picture::Version EmbeddedPictures::version(std::string_view resource_path, doubl
     };
     // A picture made ready at build time is drawn straight from the program's file, and a decoded
     // one was read from it once: either way the pages read are the file's, and are given back.
-    return {decode, [file] { return file->rows(); }, [file] { file->file.give_back_pages(); }};
+    return {decode, [file] { return file->rows(); },
+            [file, neighbourhood = neighbourhood_] { neighbourhood->give_back_around(file->file.program_bytes()); }};
 }
 
 // Made only where the build made it; a screen of one and a half then shows the 2x picture scaled

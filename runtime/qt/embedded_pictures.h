@@ -30,7 +30,7 @@ class EmbeddedPictures {
 public:
     // `language` is the name of the folder of the language's pictures (as "de" or "pt_BR"), or empty
     // for the files the form names.
-    explicit EmbeddedPictures(std::string language = {}) : language_(std::move(language)) {}
+    explicit EmbeddedPictures(std::string language = {});
     // The files are read as the form is built, but a picture may not be drawn for a long time, or
     // never, on a screen of another density: the pages that reading their headers brought in from
     // the program's file are given back once all are read, neighbours and all.
@@ -49,11 +49,14 @@ private:
     Picture::Version scaled_to_one_and_a_half(std::string_view resource_path_at_2x);
 
     struct File;
+    class Neighbourhood;
     bool embedded(std::string_view resource_path);
     std::string in_language(std::string_view resource_path);
 
     std::string language_;
     std::map<std::string, std::shared_ptr<File>, std::less<>> files_;
+    // Where the files read lie in the program, for giving back their pages.
+    std::shared_ptr<Neighbourhood> neighbourhood_;
     // The names in each folder of the embedded files, listed once: looking a name up there does not
     // touch the file's bytes, which a screen of another density never reads.
     std::map<std::string, QStringList, std::less<>> folders_;

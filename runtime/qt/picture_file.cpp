@@ -12,7 +12,6 @@
 #include "runtime/formats/ready_picture.h"
 #include "runtime/qt/qstring.h"
 #include "runtime/qt/ready_pixels.h"
-#include "runtime/qt/resident_pages.h"
 
 namespace velmora::runtime {
 
@@ -82,28 +81,41 @@ std::optional<std::string> signature_fault(std::span<const char> bytes, const QB
 
 }  // namespace
 
+// What kind of picture file the bytes are, or why they cannot be drawn, as far as the header and the
+// size tell.
+std::expected<PictureFile::Kind, std::string> PictureFile::kind_of(std::span<const char> bytes,
+                                                                   std::string_view resource_path) {
+    if (tagged(bytes, ready_picture_tag)) {
+        if (const auto header = ready_picture_header(bytes); !header)
+            return std::unexpected(std::string(header.error()));
+        return Kind::ready;
+    }
+    if (tagged(bytes, packed_picture_tag)) {
+        if (const auto header = packed_picture_header(bytes); !header)
+            return std::unexpected(std::string(header.error()));
+        return Kind::packed;
+    }
+    if (auto fault = signature_fault(bytes, format_named_by(resource_path))) return std::unexpected(std::move(*fault));
+    return Kind::coded;
+}
+
+// A file the build compressed is checked as it is unpacked, when it is first drawn: unpacked now, it
+// would cost every start in another language the unpacking of its pressed and dense pictures, which
+// the screen may never show. Those the build left uncompressed, the first frame's among them, are
+// checked where they lie, at no cost.
 std::expected<PictureFile, std::string> PictureFile::read(std::string_view resource_path) {
     auto resource = std::make_shared<const QResource>(qstring(resource_path));
     if (!resource->isValid()) return std::unexpected("the program lacks it");
+    if (resource->compressionAlgorithm() != QResource::NoCompression)
+        return PictureFile(std::string(resource_path), std::move(resource), Kind::compressed);
     const ResourceBytes file = bytes_of(*resource);
-    if (tagged(file.span(), ready_picture_tag)) {
-        if (const auto header = ready_picture_header(file.span()); !header)
-            return std::unexpected(std::string(header.error()));
-        return PictureFile(std::string(resource_path), std::move(resource), Kind::ready);
-    }
-    if (tagged(file.span(), packed_picture_tag)) {
-        if (const auto header = packed_picture_header(file.span()); !header)
-            return std::unexpected(std::string(header.error()));
-        return PictureFile(std::string(resource_path), std::move(resource), Kind::packed);
-    }
-    if (auto fault = signature_fault(file.span(), format_named_by(resource_path)))
-        return std::unexpected(std::move(*fault));
-    return PictureFile(std::string(resource_path), std::move(resource), Kind::coded);
+    auto kind = kind_of(file.span(), resource_path);
+    if (!kind) return std::unexpected(std::move(kind.error()));
+    return PictureFile(std::string(resource_path), std::move(resource), *kind);
 }
 
-void PictureFile::give_back_pages() const {
-    if (resource_->compressionAlgorithm() == QResource::NoCompression)
-        runtime::give_back_pages(resource_->data(), static_cast<std::size_t>(resource_->size()));
+std::span<const char> PictureFile::program_bytes() const {
+    return {reinterpret_cast<const char*>(resource_->data()), static_cast<std::size_t>(resource_->size())};
 }
 
 QImage PictureFile::image_of(std::string_view resource_path) {
@@ -115,8 +127,9 @@ QImage PictureFile::image_of(std::string_view resource_path) {
 }
 
 std::optional<PackedRows> PictureFile::packed_rows() const {
-    if (kind_ != Kind::packed) return std::nullopt;
+    if (kind_ != Kind::packed && kind_ != Kind::compressed) return std::nullopt;
     const ResourceBytes file = bytes_of(*resource_);
+    if (kind_ == Kind::compressed && !tagged(file.span(), packed_picture_tag)) return std::nullopt;
     auto rows = PackedRows::over(file.bytes,
                                  file.lasting ? PackedRows::Residence::program_file : PackedRows::Residence::memory);
     if (!rows) return std::nullopt;
@@ -127,9 +140,18 @@ QImage PictureFile::image() const {
     const ResourceBytes file = bytes_of(*resource_);
     QImage image;
     QString reason;
-    switch (kind_) {
+    Kind kind = kind_;
+    if (kind == Kind::compressed) {
+        const auto unpacked = kind_of(file.span(), path_);
+        if (!unpacked) {
+            qCWarning(damaged_pictures, "the picture %s cannot be drawn: %s", path_.c_str(), unpacked.error().c_str());
+            return {};
+        }
+        kind = *unpacked;
+    }
+    switch (kind) {
         case Kind::ready: {
-            // Checked when the file was read; Qt draws 32-bit pixels only from 32-bit aligned rows,
+            // Checked when the file was read or unpacked; Qt draws 32-bit pixels only from 32-bit aligned rows,
             // so bytes off that boundary, or not held for the program's lifetime, are copied once.
             const auto header = ready_picture_header(file.span());
             if (!header) break;
@@ -151,6 +173,7 @@ QImage PictureFile::image() const {
             reason = reader->errorString();
             break;
         }
+        case Kind::compressed: break;
     }
     if (image.isNull())
         qCWarning(damaged_pictures, "the picture %s cannot be drawn: %s", path_.c_str(), qPrintable(reason));

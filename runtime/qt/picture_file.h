@@ -4,6 +4,7 @@
 #include <expected>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ namespace velmora::runtime {
 class PictureFile {
 public:
     // The file at the resource path, its header read and checked, or why it cannot be drawn: a
-    // file that is present but damaged is refused here, as soon as it is named.
+    // file that is present but damaged is refused here, as soon as it is named, unless the build
+    // compressed it; a compressed one is checked as it is unpacked, when first drawn.
     static std::expected<PictureFile, std::string> read(std::string_view resource_path);
 
     // The whole picture of the file at the resource path, read now; a null image, and a warning
@@ -29,10 +31,8 @@ public:
 
     const std::string& path() const noexcept { return path_; }
 
-    // Gives back the pages of the program's file that reading the file brought into memory, where
-    // the file is the program's own bytes: after its header is checked, and after it is drawn into
-    // a window, which then holds its pixels. They are read again when it is next drawn.
-    void give_back_pages() const;
+    // The file's bytes as they lie in the program, compressed or not.
+    std::span<const char> program_bytes() const;
 
     // The rows of a packed picture, over the program's own bytes where they last; none for a
     // picture of another kind.
@@ -44,7 +44,8 @@ public:
     QImage image() const;
 
 private:
-    enum class Kind { ready, packed, coded };
+    enum class Kind { ready, packed, coded, compressed };
+    static std::expected<Kind, std::string> kind_of(std::span<const char> bytes, std::string_view resource_path);
     PictureFile(std::string path, std::shared_ptr<const QResource> resource, Kind kind)
         : path_(std::move(path)), resource_(std::move(resource)), kind_(kind) {}
 

@@ -1,7 +1,10 @@
 // A picture that the form names but the program lacks, or holds damaged, fails when the form is
-// built, at every density it names, as a binding to a control the form lacks does, instead of
-// leaving a hole in the window on the screens of that density.
+// built (or, where the build compressed it, names itself and why when first drawn), at every density it names, as a
+// binding to a control the form lacks does, instead of leaving a hole in the window on the screens of that density.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -87,7 +90,6 @@ struct DamagedCase {
 // Each file is damaged as its name says (tests/window/damaged_art): the reasons are the readers'.
 const DamagedCase damaged_cases[] = {
     {{":/damaged/ready-cut-short.gif"}, "its pixels are not as many as its size says"},
-    {{":/damaged/compressed-ready-cut-short.gif"}, "its pixels are not as many as its size says"},
     {{":/damaged/ready-too-large.gif"}, "larger than a picture can be"},
     {{":/damaged/ready-header-cut.gif"}, "shorter than a ready picture's header"},
     {{":/art/calculate-up.gif", ":/damaged/packed-bands.png"}, "its bands do not cover its height"},
@@ -106,6 +108,47 @@ TEST(DamagedPicture, AFormNamingAPictureTheProgramCannotReadFailsWithItsNameAndW
         EXPECT_EQ(refusal(files), "the form names a picture the program cannot read: " + std::string(damaged) + " (" +
                                       std::string(reason) + ")");
     }
+}
+
+// The warnings written while it stands.
+class CaughtWarnings {
+public:
+    CaughtWarnings() : previous_(qInstallMessageHandler(&CaughtWarnings::catch_one)) { caught().clear(); }
+    ~CaughtWarnings() { qInstallMessageHandler(previous_); }
+    CaughtWarnings(const CaughtWarnings&) = delete;
+    CaughtWarnings& operator=(const CaughtWarnings&) = delete;
+    const std::vector<std::string>& messages() const { return caught(); }
+
+private:
+    static std::vector<std::string>& caught() {
+        static std::vector<std::string> messages;
+        return messages;
+    }
+    static void catch_one(QtMsgType, const QMessageLogContext&, const QString& message) {
+        caught().push_back(message.toStdString());
+    }
+    QtMessageHandler previous_;
+};
+
+// Unpacked only to be checked, another language's pressed and dense pictures would cost each start
+// in it their unpacking: a file the build compressed is checked as it is unpacked to be drawn.
+TEST(DamagedPicture, OneTheBuildCompressedNamesItselfAndWhyWhenFirstDrawn) {
+    const MainShowing main({":/damaged/compressed-ready-cut-short.gif"});
+    const QtForm form(main.description, {}, Language::english());
+    QWidget* const button = form.window()->findChild<QWidget*>(QString::fromUtf8(names::Command1));
+    ASSERT_NE(button, nullptr);
+    const CaughtWarnings warnings;
+    const QImage drawn = button->grab().toImage();
+    EXPECT_THAT(
+        warnings.messages(),
+        testing::Contains("the picture :/damaged/compressed-ready-cut-short.gif cannot be drawn: its pixels are "
+                          "not as many as its size says"));
+    // No pixel drawn from the damaged bytes: the button's face is one colour throughout.
+    ASSERT_FALSE(drawn.isNull());
+    bool one_colour = true;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) one_colour = one_colour && drawn.pixel(x, y) == drawn.pixel(0, 0);
+    EXPECT_TRUE(one_colour);
 }
 
 }  // namespace
