@@ -1,9 +1,10 @@
 // The buttons' words in every other language, read back from the committed pictures with the
 // test's own readers: a word that fits the English word's columns stands centred in them, a longer
-// one centred in the free face right of the emblem, each clear of the bevel above and below (so
-// nothing of it was cut off); Latin and Cyrillic capitals stand within 15 % of the English ones'
-// height, so that a long word is as legible as the English; the Arabic word reads from right to
-// left, its letters joined.
+// one centred in the free face right of the emblem (which a language with a long word may draw
+// smaller), each clear of the bevel above and below (so nothing of it was cut off); Latin and
+// Cyrillic capitals stand within 15 % of the English ones' height, and the letters of the other
+// scripts no lower than 85 % of it, so that every word is as legible as the English; the Arabic
+// word reads from right to left, its letters joined.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +48,29 @@ void PrintTo(const LanguageButton& of, std::ostream* out) {
     *out << of.language << ' ' << of.button->file_stem << '-' << of.state << ' ' << of.density << 'x';
 }
 
+// The emblem's rightmost column, found by its red: a language with a long word may draw it smaller.
+// Nothing else on either button is red.
+int emblem_right(const LanguageButton& of, const ButtonImage& image) {
+    const Area r = of.button->rectangle.scaled(of.density);
+    int right = -1;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x) {
+            const Colour c = image.colour_at(x, y);
+            if (c.r - c.g > 60 && c.r - c.b > 60) right = std::max(right, x);
+        }
+    return right;
+}
+
+// The face right of the emblem where a word too long for the English word's columns may stand: as
+// far from the emblem found on the picture as the design's free face is from its emblem.
+Area free_face_of(const LanguageButton& of, const ButtonImage& image) {
+    const int d = of.density;
+    const Area& design = of.button->free_face;
+    const int emblem_design_right = emblem_right(of, image) / d;
+    return Area{emblem_design_right + design.left - of.button->emblem.right, design.top, design.right, design.bottom}
+        .scaled(d);
+}
+
 // Where a word's letters are found, told apart from the face by their colour, on the face right of
 // the emblem and inside the bevel.
 struct Ink {
@@ -59,7 +83,7 @@ Ink find_ink(const LanguageButton& of, const ButtonImage& image) {
     const int d = of.density;
     const Area& r = of.button->rectangle;
     const int inside = button_design::bevel_width;
-    const Area search{(of.button->emblem.right + 1) * d, (r.top + inside) * d, (r.right - inside + 1) * d - 1,
+    const Area search{emblem_right(of, image) + 1, (r.top + inside) * d, (r.right - inside + 1) * d - 1,
                       (r.bottom - inside + 1) * d - 1};
     Ink ink{{search.right + 1, search.bottom + 1, search.left - 1, search.top - 1},
             0,
@@ -95,26 +119,6 @@ std::string test_name(const testing::TestParamInfo<LanguageButton>& info) {
 }
 
 class TranslatedWord : public testing::TestWithParam<LanguageButton> {};
-// The words of the scripts with capitals, which are held to the English word's size.
-class CapitalisedWord : public TranslatedWord {};
-
-// The height of a word's first letter, a capital in every Latin and Cyrillic word: the letter
-// pixels of the columns from the word's left up to the first column without any.
-int first_letter_height(const Ink& ink) {
-    int top = ink.bounds.bottom;
-    int bottom = ink.bounds.top;
-    for (int x = ink.bounds.left; x <= ink.bounds.right; ++x) {
-        bool any = false;
-        for (int y = ink.bounds.top; y <= ink.bounds.bottom; ++y) {
-            if (!ink.letter[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) continue;
-            any = true;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-        if (!any) break;
-    }
-    return bottom - top + 1;
-}
 
 TEST_P(TranslatedWord, StandsCentredInItsColumnsClearOfTheBevel) {
     const LanguageButton& of = GetParam();
@@ -122,7 +126,7 @@ TEST_P(TranslatedWord, StandsCentredInItsColumnsClearOfTheBevel) {
     const Ink ink = find_ink(of, image);
     const int d = of.density;
     const Area english = of.button->letters.scaled(d);
-    const Area face = of.button->free_face.scaled(d);
+    const Area face = free_face_of(of, image);
     // A word of a few strokes still lays down far more letter pixels than this.
     ASSERT_GT(ink.pixels, 40 * d * d) << "no word on the button";
     // Faint outermost pixels may fall below the colour test on either side, within a pixel of the
@@ -140,27 +144,92 @@ TEST_P(TranslatedWord, StandsCentredInItsColumnsClearOfTheBevel) {
     EXPECT_LE(std::abs(left_gap - right_gap), 2 * d) << "gaps of " << left_gap << " and " << right_gap;
 }
 
-// A long word takes the face the button offers before it is made smaller: its capitals stand within
-// 15 % of the English word's, measured on the English picture the same way, unless it spans the
-// whole free face already, narrowed as far as the lettering allows.
-TEST_P(CapitalisedWord, IsAsLargeAsTheFaceAllows) {
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWord,
+                         testing::ValuesIn(buttons_of({&latin_and_cyrillic, &other_scripts})), test_name);
+
+// The row the word stands on: the lowest row of most of its columns (descenders, a cedilla and the
+// dots below Arabic letters reach lower, but in few columns).
+int baseline_of(const Ink& ink) {
+    std::vector<int> columns_ending(static_cast<std::size_t>(ink.bounds.bottom + 1), 0);
+    for (int x = ink.bounds.left; x <= ink.bounds.right; ++x)
+        for (int y = ink.bounds.bottom; y >= ink.bounds.top; --y)
+            if (ink.letter[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
+                ++columns_ending[static_cast<std::size_t>(y)];
+                break;
+            }
+    return static_cast<int>(std::ranges::max_element(columns_ending) - columns_ending.begin());
+}
+
+// The height above the baseline of the word's letters in columns [left, right]: from the highest
+// letter pixel there down to the baseline.
+int height_above_baseline(const Ink& ink, int left, int right) {
+    int top = ink.bounds.bottom;
+    for (int x = left; x <= right; ++x)
+        for (int y = ink.bounds.top; y <= ink.bounds.bottom; ++y)
+            if (ink.letter[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) top = std::min(top, y);
+    return baseline_of(ink) - top + 1;
+}
+
+// The last column of a word's first letter: the one before the first column without any.
+int first_letter_right(const Ink& ink) {
+    for (int x = ink.bounds.left; x <= ink.bounds.right; ++x) {
+        bool any = false;
+        for (int y = ink.bounds.top; y <= ink.bounds.bottom && !any; ++y)
+            any = ink.letter[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        if (!any) return x - 1;
+    }
+    return ink.bounds.right;
+}
+
+bool is_capitalised(const LanguageButton& of) {
+    return std::ranges::find(latin_and_cyrillic, of.language) != latin_and_cyrillic.end();
+}
+
+// A Latin or Cyrillic word's tallest capital: each of these words has one, its first letter. The
+// other scripts' tallest letter.
+int letter_height(const LanguageButton& of, const Ink& ink) {
+    return height_above_baseline(ink, ink.bounds.left, is_capitalised(of) ? first_letter_right(ink) : ink.bounds.right);
+}
+
+// The least height of a word at the standard density, as a share of the English capital on the same
+// button, measured on the English picture the same way. Latin and Cyrillic capitals stand within
+// 15 % of it. Chinese, Japanese and Korean characters, sized against Latin capitals as their faces'
+// designers pair them, fill more of the line than a capital, so 85 % of it is a floor they pass
+// with room to spare. Hebrew letters are designed lower than Latin capitals (84 % of them in Debian's
+// Noto face), and the Arabic word for Exit has no letter rising to the alif's height (74 %): within
+// 15 % of that, 70 % of the English capital.
+double least_share_of_english(const LanguageButton& of) {
+    const std::string language = of.language;
+    return language == "he" || language == "ar" ? 0.70 : 0.85;
+}
+
+class WordHeight : public TranslatedWord {};
+
+TEST_P(WordHeight, StandsAsHighAsTheEnglishWord) {
     const LanguageButton& of = GetParam();
     const Ink ink = find_ink(of, load_button_image(of.file()));
     const LanguageButton english_button{"", of.button, of.state, of.density};
-    const ButtonFile english_file = at_density(stored_picture(*of.button, of.state), of.density);
-    const Ink english = find_ink(english_button, load_button_image(english_file));
-    ASSERT_GT(english.pixels, 40 * of.density * of.density) << "no English word on the button";
-    const int english_height = first_letter_height(english);
-    if (first_letter_height(ink) >= english_height * 0.85) return;
-    const Area face = of.button->free_face.scaled(of.density);
-    EXPECT_GE(ink.bounds.width(), face.width() - 2 * of.density)
-        << "the first capital is " << first_letter_height(ink) << " pixels high, the English " << english_height
-        << ", yet the word spans only " << ink.bounds.width() << " of the free face's " << face.width() << " columns";
+    const Ink english = find_ink(english_button, load_button_image(stored_picture(*of.button, of.state)));
+    ASSERT_GT(english.pixels, 40) << "no English word on the button";
+    ASSERT_GT(ink.pixels, 40) << "no word on the button";
+    const int english_height = height_above_baseline(english, english.bounds.left, first_letter_right(english));
+    const int height = letter_height(of, ink);
+    RecordProperty("height", height);
+    RecordProperty("english_height", english_height);
+    EXPECT_GE(height, least_share_of_english(of) * english_height)
+        << "the English capital is " << english_height << " pixels high";
+    if (!is_capitalised(of)) return;
+    EXPECT_LE(height, 1.15 * english_height) << "the English capital is " << english_height << " pixels high";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWord,
-                         testing::ValuesIn(buttons_of({&latin_and_cyrillic, &other_scripts})), test_name);
-INSTANTIATE_TEST_SUITE_P(Languages, CapitalisedWord, testing::ValuesIn(buttons_of({&latin_and_cyrillic})), test_name);
+std::vector<LanguageButton> at_standard_density(std::vector<LanguageButton> cases) {
+    std::erase_if(cases, [](const LanguageButton& of) { return of.density != 1; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WordHeight,
+                         testing::ValuesIn(at_standard_density(buttons_of({&latin_and_cyrillic, &other_scripts}))),
+                         test_name);
 
 // Groups of touching letter pixels (a pixel touches the eight around it).
 int connected_groups(std::vector<std::vector<bool>> letter) {

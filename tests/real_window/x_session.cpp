@@ -132,13 +132,41 @@ XSession::XSession(const std::vector<std::string>& command, const std::vector<st
     wait_for_settled_window([&](XId window) { return drawn.drawn_whole(window); });
 }
 
+XSession::~XSession() {
+    // Whatever the program shows up to its end counts, so it ends before its words are read.
+    program_.reset();
+    const std::vector<std::string> untranslated = untranslated_texts();
+    if (untranslated.empty()) return;
+    std::string lines;
+    for (const std::string& line : untranslated) lines += "\n  " + line;
+    ADD_FAILURE() << "the program showed a text untranslated:" << lines;
+}
+
+// Qt's messages name their category first ("velmora.untranslated: no de translation of ..."), as its
+// default pattern writes them; the pattern is given to the program so that no pattern set for the
+// tests themselves can hide it.
+constexpr std::string_view message_pattern = "QT_MESSAGE_PATTERN=%{if-category}%{category}: %{endif}%{message}";
+constexpr std::string_view untranslated_category = "velmora.untranslated: ";
+
 void XSession::start_program(const std::vector<std::string>& command,
                              const std::vector<std::string>& extra_environment) {
-    program_.emplace(desktop_session::Command(command, session_.environment(extra_environment)),
+    std::vector<std::string> environment = extra_environment;
+    const bool pattern_given = std::ranges::any_of(
+        extra_environment, [](const std::string& setting) { return setting.starts_with("QT_MESSAGE_PATTERN="); });
+    if (!pattern_given) environment.emplace_back(message_pattern);
+    program_.emplace(desktop_session::Command(command, session_.environment(environment)),
                      ChildProcess::Descriptors{.output_file = program_log()});
 }
 
 std::string XSession::program_output() const { return desktop_session::read_file(program_log()); }
+
+std::vector<std::string> XSession::untranslated_texts() const {
+    std::vector<std::string> found;
+    std::istringstream lines(program_output());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(untranslated_category)) found.push_back(line.substr(untranslated_category.size()));
+    return found;
+}
 
 void XSession::show_failure() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();

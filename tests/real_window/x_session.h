@@ -55,10 +55,14 @@ public:
              const desktop_session::Session::Options& options, const BeforeProgram& before_program);
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
-    ~XSession() = default;
+    // Ends the program, and fails the test if it showed a text untranslated (see untranslated_texts).
+    ~XSession();
 
     ChildProcess& program() { return *program_; }
     std::string program_output() const;  // what it wrote to standard output and error
+    // The texts the program showed in English in a language that has a translation file: it says so
+    // on standard error, one line each, under the category velmora.untranslated.
+    std::vector<std::string> untranslated_texts() const;
     // For a test that failed: keeps what the screen shows beside the test executable, named after
     // the test, and prints where, with what the program wrote.
     void show_failure();

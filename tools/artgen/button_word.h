@@ -23,8 +23,15 @@ struct Translation {
     Typeface& typeface;
     bool latin_lettering;   // lettered as the English words are
     double capital_height;  // otherwise, the height in font units that stands as high as the English capitals
+    Typeface* narrow_typeface = nullptr;  // for Latin lettering, the narrow face of the English words' family
 };
 WordPainter translated_word(const Translation& translation, std::string_view word, Typeface& english_typeface,
                             std::string_view english);
+
+// The height of the word's capitals, on the design's grid, where it stands beside the English
+// word's place in `face`, on a picture of `width` x `height` at the standard density.
+int translated_cap_height(const Translation& translation, std::string_view word, Typeface& english_typeface,
+                          std::string_view english, const WordLayout& english_place, const PixelRect& face, int width,
+                          int height);
 
 }  // namespace velmora::artgen

@@ -40,8 +40,10 @@ constexpr PixelRect shadow_area{word_layout.left - 5, word_layout.baseline_row -
 // A word in another language may take the face right of the emblem, clear of the bevel and far
 // enough from it for the shadow, and clear of the emblem by a gap as wide as the shadow's reach.
 constexpr PixelRect face_inside = button_rect.inset(bevel_width + shadow_offset + 1);
-constexpr PixelRect word_room{exit_emblem_area.right + shadow_offset + 2, face_inside.top, face_inside.right,
-                              face_inside.bottom};
+constexpr PixelRect word_room(EmblemSize emblem) {
+    return {exit_emblem_area_of(emblem).right + shadow_offset + 2, face_inside.top, face_inside.right,
+            face_inside.bottom};
+}
 
 // The shadow reaches `shadow_offset` pixels beyond the letters and blurs one more, each way; a
 // word in another language may stand beyond the English one's place, and its shadow with it.
@@ -55,8 +57,8 @@ PixelRect moving_shadow_area(const AlphaMap& letters, int density) {
             std::max(shadow_area.right, around.right), std::max(shadow_area.bottom, around.bottom)};
 }
 
-AlphaMap draw_word(Canvas& canvas, ButtonState state, const WordPainter& word) {
-    const AlphaMap letters = word(word_layout, word_room, canvas.density(), canvas.width(), canvas.height());
+AlphaMap draw_word(Canvas& canvas, ButtonState state, const WordPainter& word, EmblemSize emblem) {
+    const AlphaMap letters = word(word_layout, word_room(emblem), canvas.density(), canvas.width(), canvas.height());
     const int offset = (state == ButtonState::released ? shadow_offset : -shadow_offset) * canvas.density();
     letters.shifted(offset, offset).blurred(canvas.density()).amplified(1.6).paint_onto(canvas, shadow_colour);
     letters.paint_onto(canvas, letter_colour);
@@ -65,15 +67,17 @@ AlphaMap draw_word(Canvas& canvas, ButtonState state, const WordPainter& word) {
 
 }  // namespace
 
+WordRoom exit_word_room(EmblemSize emblem) { return {word_layout, word_room(emblem)}; }
+
 ButtonPicture draw_exit_button(ButtonState state, Typeface& typeface, int density) {
     return draw_exit_button(state, english_word(typeface, "Exit"), density);
 }
 
-ButtonPicture draw_exit_button(ButtonState state, const WordPainter& word, int density) {
+ButtonPicture draw_exit_button(ButtonState state, const WordPainter& word, int density, EmblemSize emblem) {
     Canvas canvas = Canvas::for_density(exit_picture_width, exit_picture_height, density);
     draw_button_body(canvas, button_rect, face, state == ButtonState::released ? raised : sunken);
-    draw_exit_emblem(canvas);
-    const AlphaMap letters = draw_word(canvas, state, word);
+    draw_exit_emblem(canvas, emblem);
+    const AlphaMap letters = draw_word(canvas, state, word, emblem);
     return {std::move(canvas), button_rect, moving_shadow_area(letters, density)};
 }
 

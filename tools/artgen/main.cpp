@@ -42,17 +42,18 @@ void write_dense_button(const std::filesystem::path& path, const ButtonPicture& 
     write_file(path, encode_png(rgba_of(picture.canvas, picture.button.scaled(picture.canvas.density()))));
 }
 
-void write_buttons(const std::filesystem::path& folder, const WordPainter& calculate, const WordPainter& exit) {
+void write_buttons(const std::filesystem::path& folder, const WordPainter& calculate, const WordPainter& exit,
+                   EmblemSize exit_emblem = EmblemSize::full) {
     write_button(folder / "calculate-up.gif", draw_calculate_button(ButtonState::released, calculate, 1));
     write_button(folder / "calculate-down.gif", draw_calculate_button(ButtonState::pressed, calculate, 1));
-    write_button(folder / "exit-up.gif", draw_exit_button(ButtonState::released, exit, 1));
-    write_button(folder / "exit-down.gif", draw_exit_button(ButtonState::pressed, exit, 1));
+    write_button(folder / "exit-up.gif", draw_exit_button(ButtonState::released, exit, 1, exit_emblem));
+    write_button(folder / "exit-down.gif", draw_exit_button(ButtonState::pressed, exit, 1, exit_emblem));
     for (const int density : {2, 3}) {
         const auto path = [&](std::string_view stem) { return folder / dense_name(stem, density, "png"); };
         write_dense_button(path("calculate-up"), draw_calculate_button(ButtonState::released, calculate, density));
         write_dense_button(path("calculate-down"), draw_calculate_button(ButtonState::pressed, calculate, density));
-        write_dense_button(path("exit-up"), draw_exit_button(ButtonState::released, exit, density));
-        write_dense_button(path("exit-down"), draw_exit_button(ButtonState::pressed, exit, density));
+        write_dense_button(path("exit-up"), draw_exit_button(ButtonState::released, exit, density, exit_emblem));
+        write_dense_button(path("exit-down"), draw_exit_button(ButtonState::pressed, exit, density, exit_emblem));
     }
 }
 
@@ -61,7 +62,7 @@ void write_buttons(const std::filesystem::path& folder, const WordPainter& calcu
 // packager's choice.
 class WordFaces {
 public:
-    explicit WordFaces(Typeface& english) : english_(english) {}
+    explicit WordFaces(Typeface& english) : english_(english), narrow_(ARTGEN_NARROW_FONT_FILE) {}
 
     Typeface& operator[](WordFace face) {
         switch (face) {
@@ -81,7 +82,7 @@ public:
     // Hebrew and the CJK faces give the height of Latin capitals as their capital height.
     Translation translation(WordFace face) {
         Typeface& typeface = (*this)[face];
-        if (face == WordFace::english) return {typeface, true, 0.0};
+        if (face == WordFace::english) return {typeface, true, 0.0, &narrow_};
         if (face == WordFace::arabic)
             return {typeface, false, static_cast<double>(typeface.glyph_extent(U'\u0627').top)};
         return {typeface, false, typeface.designed_cap_height()};
@@ -99,8 +100,20 @@ private:
     }
 
     Typeface& english_;
+    Typeface narrow_;
     std::optional<Typeface> arabic_, hebrew_, japanese_, korean_, simplified_chinese_;
 };
+
+// The exit button's word stands beside the full disc if its capitals can stand there within 15 % of
+// the English capitals' height, the least that still reads as the same lettering; otherwise the
+// disc is drawn smaller, and the word takes the face it leaves.
+EmblemSize exit_emblem_for(const Translation& translation, std::string_view word, Typeface& english) {
+    const WordRoom room = exit_word_room(EmblemSize::full);
+    const int least = (room.english.cap_height * 85 + 99) / 100;
+    const int cap = translated_cap_height(translation, word, english, "Exit", room.english, room.face,
+                                          exit_picture_width, exit_picture_height);
+    return cap >= least ? EmblemSize::full : EmblemSize::small;
+}
 
 // Each language's button words in a folder of its own, under the English pictures' names.
 void write_translated_buttons(const std::filesystem::path& folder, Typeface& english) {
@@ -110,7 +123,8 @@ void write_translated_buttons(const std::filesystem::path& folder, Typeface& eng
         std::filesystem::create_directories(language);
         const Translation translation = faces.translation(words.face);
         write_buttons(language, translated_word(translation, words.calculate, english, "Calculate"),
-                      translated_word(translation, words.exit, english, "Exit"));
+                      translated_word(translation, words.exit, english, "Exit"),
+                      exit_emblem_for(translation, words.exit, english));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/shaping.h"
 
@@ -25,21 +26,21 @@ struct Drawn {
 
 class WordDrawing {
 public:
-    WordDrawing(const TranslatedWord& word, int width, int height)
-        : word_(word), shaped_(shape_word(word.typeface, word.text)), width_(width), height_(height) {}
+    WordDrawing(const TranslatedWord& word, Typeface& typeface, int width, int height)
+        : word_(word), typeface_(typeface), shaped_(shape_word(typeface, word.text)), width_(width), height_(height) {}
 
     // The word standing on the layout's baseline at its heights, `share` times as wide as its
     // natural proportions, its pen starting at the layout's left column.
     Drawn draw(const WordLayout& layout, double share) const {
         Typeface::RunGeometry geometry{static_cast<double>(layout.left), layout.baseline_row, 0.0, 0.0, std::nullopt};
         if (word_.latin_lettering) {
-            geometry.vertical = latin_vertical_scale(word_.typeface, layout);
+            geometry.vertical = latin_vertical_scale(typeface_, layout);
             geometry.vertical_rate = geometry.vertical->capital_rate();
         } else {
             geometry.vertical_rate = layout.cap_height / word_.capital_height;
         }
         geometry.horizontal_rate = geometry.vertical_rate * share;
-        AlphaMap coverage = word_.typeface.render_glyphs(shaped_.glyphs, geometry, width_, height_);
+        AlphaMap coverage = typeface_.render_glyphs(shaped_.glyphs, geometry, width_, height_);
         const std::optional<PixelRect> ink = coverage.ink_bounds();
         return {std::move(coverage), ink};
     }
@@ -49,6 +50,7 @@ public:
 
 private:
     const TranslatedWord& word_;
+    Typeface& typeface_;
     ShapedWord shaped_;
     int width_;
     int height_;
@@ -75,28 +77,47 @@ struct Columns {
     int span() const { return right - left + 1; }
 };
 
-// The word's place on the design's grid: its ink columns, baseline and heights. At each height,
-// from the English capitals' down, the word stands in the English word's columns if it fits them
-// at its natural width, else in the free face's, narrowed if need be; only where neither holds it
-// is it made smaller, so that a long word is as large as the face lets it be.
-WordLayout place_on_design_grid(const WordDrawing& drawing, const WordRoom& room) {
+// The faces a word may be drawn in, in the order they are tried at each height.
+std::vector<Typeface*> faces_of(const TranslatedWord& word) {
+    std::vector<Typeface*> faces{&word.typeface};
+    if (word.latin_lettering && word.narrow_typeface) faces.push_back(word.narrow_typeface);
+    return faces;
+}
+
+// Where the word stands on the design's grid, and in which of its faces.
+struct Placement {
+    WordLayout layout;
+    Typeface* typeface;
+};
+
+// The word's place on the design's grid: its ink columns, baseline and heights, and its face. At
+// each height, from the English capitals' down, the word stands in the English word's columns if
+// it fits them at its natural width, else in the free face's, narrowed if need be, in its regular
+// face or else its narrow one; only where none of these holds is it made smaller, so that a long
+// word is as large as the face lets it be.
+Placement place_on_design_grid(const TranslatedWord& word, const WordRoom& room, int width, int height) {
     const Columns english{room.english.left, room.english.right};
     const Columns face{room.face.left, room.face.right};
+    std::vector<WordDrawing> drawings;
+    for (Typeface* typeface : faces_of(word)) drawings.emplace_back(word, *typeface, width, height);
     for (int cap = room.english.cap_height; cap >= smallest_cap_height; --cap) {
         WordLayout layout = smaller(room.english, cap);
-        const Drawn natural = drawing.draw(layout, drawing.natural_share());
-        if (!natural.ink) throw std::runtime_error("the word left no ink");
-        if (!within_rows(*natural.ink, room.face)) continue;
-        const int width = ink_width(natural);
-        const bool fits_english = width <= english.span();
-        if (!fits_english && width > face.span() &&
-            ink_width(drawing.draw(layout, drawing.narrowest_share())) > face.span())
-            continue;
-        const Columns within = fits_english ? english : face;
-        const int wanted = std::min(width, within.span());
-        layout.left = within.left + (within.span() - wanted) / 2;
-        layout.right = layout.left + wanted - 1;
-        return layout;
+        for (std::size_t which = 0; which < drawings.size(); ++which) {
+            const WordDrawing& drawing = drawings[which];
+            const Drawn natural = drawing.draw(layout, drawing.natural_share());
+            if (!natural.ink) throw std::runtime_error("the word left no ink");
+            if (!within_rows(*natural.ink, room.face)) continue;
+            const int ink = ink_width(natural);
+            const bool fits_english = ink <= english.span();
+            if (!fits_english && ink > face.span() &&
+                ink_width(drawing.draw(layout, drawing.narrowest_share())) > face.span())
+                continue;
+            const Columns within = fits_english ? english : face;
+            const int wanted = std::min(ink, within.span());
+            layout.left = within.left + (within.span() - wanted) / 2;
+            layout.right = layout.left + wanted - 1;
+            return {layout, faces_of(word)[which]};
+        }
     }
     throw std::runtime_error("the word does not fit its button even at its smallest");
 }
@@ -118,11 +139,15 @@ double fit_across(const WordDrawing& drawing, const WordLayout& layout) {
 
 }  // namespace
 
+int translated_cap_height(const TranslatedWord& word, const WordRoom& room, int width, int height) {
+    return place_on_design_grid(word, room, width, height).layout.cap_height;
+}
+
 AlphaMap render_translated_word(const TranslatedWord& word, const WordRoom& room, int density, int width, int height) {
     try {
-        const WordLayout design = place_on_design_grid(WordDrawing(word, width / density, height / density), room);
-        const WordDrawing drawing(word, width, height);
-        const WordLayout layout = design.scaled(density);
+        const Placement design = place_on_design_grid(word, room, width / density, height / density);
+        const WordDrawing drawing(word, *design.typeface, width, height);
+        const WordLayout layout = design.layout.scaled(density);
         const Drawn drawn = drawing.draw(layout, fit_across(drawing, layout));
         if (!drawn.ink) throw std::runtime_error("the word left no ink");
         // The pen starts at the wanted column, but the first glyph's side bearing moves the ink;
