@@ -9,7 +9,6 @@
 #include <span>
 
 #include "runtime/qt/ready_pixels.h"
-#include "runtime/qt/resident_pages.h"
 
 namespace velmora::runtime {
 
@@ -19,11 +18,11 @@ constexpr std::size_t header_words = sizeof(PackedPictureHeader) / sizeof(std::u
 
 }  // namespace
 
-std::expected<PackedRows, std::string_view> PackedRows::over(QByteArray bytes, Residence residence) {
+std::expected<PackedRows, std::string_view> PackedRows::over(QByteArray bytes) {
     const auto header =
         packed_picture_header(std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!header) return std::unexpected(header.error());
-    return PackedRows(std::move(bytes), *header, residence);
+    return PackedRows(std::move(bytes), *header);
 }
 
 QImage::Format PackedRows::format() const { return ready_pixel_format(header_.flags); }
@@ -42,16 +41,6 @@ int PackedRows::band_height(std::uint32_t band) const {
 std::size_t PackedRows::band_start(std::uint32_t band) const {
     if (band >= header_.band_count) return static_cast<std::size_t>(bytes_.size()) / 4;
     return header_words + header_.band_count + word(header_words + band);
-}
-
-// Bands drawn into the window are held there; their packed rows in the program's file are read again
-// only if the window must be drawn afresh. They are given back together once drawn: the system
-// maps a few neighbouring pages with each page read, which would take a band given back too early
-// in again.
-void PackedRows::give_back(std::uint32_t first_band, std::uint32_t last_band) const {
-    if (residence_ != Residence::program_file) return;
-    const std::size_t start = band_start(first_band), end = std::max(start, band_start(last_band + 1));
-    give_back_pages(bytes_.constData() + start * 4, (end - start) * 4);
 }
 
 // Each row begins as the row above it, or clear at the top of the band, and takes its spans' pixels
@@ -101,7 +90,6 @@ bool PackedRows::draw(QPainter& painter, const QRect& area, double density) cons
         rows.setDevicePixelRatio(density);
         painter.drawImage(QPointF(0, band * header_.band_rows / density), rows);
     }
-    give_back(static_cast<std::uint32_t>(top / band_rows), static_cast<std::uint32_t>((bottom - 1) / band_rows));
     return true;
 }
 

@@ -17,14 +17,8 @@ namespace velmora::runtime {
 // and band table checked once. Its rows are unpacked only as they are drawn.
 class PackedRows {
 public:
-    // Where the bytes are.
-    enum class Residence {
-        memory,        // the program's own memory
-        program_file,  // read-only, mapped from the program's file: drawn rows are given back
-    };
-
     // The picture the bytes hold, or why they hold no whole packed picture.
-    static std::expected<PackedRows, std::string_view> over(QByteArray bytes, Residence residence = Residence::memory);
+    static std::expected<PackedRows, std::string_view> over(QByteArray bytes);
 
     int width() const { return static_cast<int>(header_.width); }
     int height() const { return static_cast<int>(header_.height); }
@@ -40,18 +34,15 @@ public:
     QImage unpacked() const;
 
 private:
-    PackedRows(QByteArray bytes, const PackedPictureHeader& header, Residence residence)
-        : bytes_(std::move(bytes)), header_(header), residence_(residence) {}
+    PackedRows(QByteArray bytes, const PackedPictureHeader& header) : bytes_(std::move(bytes)), header_(header) {}
 
     int band_height(std::uint32_t band) const;
     std::size_t band_start(std::uint32_t band) const;  // in words from the start of the bytes
-    void give_back(std::uint32_t first_band, std::uint32_t last_band) const;
     bool unpack_band(std::uint32_t band, std::uint32_t* pixels) const;
     std::uint32_t word(std::size_t index) const;
 
     QByteArray bytes_;
     PackedPictureHeader header_;
-    Residence residence_;
 };
 
 }  // namespace velmora::runtime

@@ -56,8 +56,8 @@ const QImage& Picture::image(double device_pixel_ratio) const {
 void Picture::draw(QPainter& painter, const QRect& area, double device_pixel_ratio) const {
     const Slot& slot = slots_[version_for(device_pixel_ratio)];
     const PackedRows* rows = slot.version.packed && !slot.image ? slot.version.packed() : nullptr;
-    if (rows && slot.density == device_pixel_ratio && rows->draw(painter, area, slot.density)) return;
-    painter.drawImage(QPoint(0, 0), image(device_pixel_ratio));
+    if (!(rows && slot.density == device_pixel_ratio && rows->draw(painter, area, slot.density)))
+        painter.drawImage(QPoint(0, 0), image(device_pixel_ratio));
     if (slot.version.drawn) slot.version.drawn();
 }
 

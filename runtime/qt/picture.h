@@ -29,8 +29,8 @@ public:
         Decode decode;
         // The packed rows, looked up when first drawn; none where the version was not packed.
         std::function<const PackedRows*()> packed = {};
-        // Called each time the version has been drawn whole from its image: gives back what drawing
-        // brought into memory of the file it was made from, since the window now holds the pixels.
+        // Called each time the version has been drawn: gives back what drawing brought into memory
+        // of the file it was made from, since the window now holds the pixels.
         std::function<void()> drawn = {};
     };
 

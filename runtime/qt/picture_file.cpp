@@ -130,8 +130,7 @@ std::optional<PackedRows> PictureFile::packed_rows() const {
     if (kind_ != Kind::packed && kind_ != Kind::compressed) return std::nullopt;
     const ResourceBytes file = bytes_of(*resource_);
     if (kind_ == Kind::compressed && !tagged(file.span(), packed_picture_tag)) return std::nullopt;
-    auto rows = PackedRows::over(file.bytes,
-                                 file.lasting ? PackedRows::Residence::program_file : PackedRows::Residence::memory);
+    auto rows = PackedRows::over(file.bytes);
     if (!rows) return std::nullopt;
     return std::move(*rows);
 }
