@@ -33,6 +33,10 @@
 #include "tools/desktop_session/read_file.h"
 #include "tools/desktop_session/scratch_folder.h"
 
+// Last: its macros (None, Bool, ...) clash with the test framework's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace velmora::real_window {
 namespace {
 
@@ -294,7 +298,34 @@ private:
 };
 
 enum class Wayland { none, silent, hangs_up, garbage, stopped, hangs_up_as_window_opens, garbage_as_window_opens };
-enum class X { none, silent, working, silent_over_tcp, unanswered_over_tcp, working_over_tcp };
+// An X server whose resource database, which Qt reads whole as it starts, is far larger than
+// what the program's start needs besides: a desktop that gives it more than its memory allows.
+enum class X { none, silent, working, silent_over_tcp, unanswered_over_tcp, working_over_tcp, huge_resources };
+
+// Resources of that many mebibytes on the screen of the display, as xrdb loads them, in parts as
+// large as a request may be: the server copies what it holds at each part. Fails where the server
+// does not keep them all.
+void load_resources(Display* display, std::size_t mebibytes) {
+    constexpr std::size_t part_size = std::size_t{8} << 20;
+    const std::string line = "velmora.padding:\t" + std::string(46, 'x') + "\n";
+    std::string part;
+    while (part.size() + line.size() <= part_size) part += line;
+    part.resize(part_size, '\n');
+    const std::size_t size = mebibytes << 20;
+    for (std::size_t loaded = 0; loaded < size; loaded += part_size)
+        XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                        loaded == 0 ? PropModeReplace : PropModeAppend,
+                        reinterpret_cast<const unsigned char*>(part.data()), static_cast<int>(part.size()));
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, bytes_after = 0;
+    unsigned char* none = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, 0, 0, False, XA_STRING, &type,
+                           &format, &items, &bytes_after, &none) != Success ||
+        bytes_after != size)
+        throw std::runtime_error("the X server did not keep the resources");
+    XFree(none);
+}
 
 struct HostileStart {
     const char* name;
@@ -376,6 +407,14 @@ const HostileStart hostile_starts[] = {
     {"AddressSpace255MiB", Wayland::none, X::working, {"--as=267386880"}, false, {"limit of memory is 255 MiB"}},
     {"AddressSpace256MiB", Wayland::none, X::working, {"--as=268435456"}, false, {}},
     {"AddressSpace320MiB", Wayland::none, X::working, {"--as=335544320"}, false, {}},
+    // As much address space as the program asks for, on a desktop that makes Qt need more: an
+    // allocation fails while Qt starts.
+    {"MemoryRunsOutAtStart",
+     Wayland::none,
+     X::huge_resources,
+     {"--as=268435456"},
+     false,
+     {"memory ran out", "ulimit -v"}},
 #endif
 };
 
@@ -544,9 +583,10 @@ TEST_P(HostileStarts, EndWithinTheirLimitAndSayWhyOrOpenOnX) {
         return;
     }
     std::optional<Session> session;
-    if (GetParam().x == X::working) {
+    if (GetParam().x == X::working || GetParam().x == X::huge_resources) {
         session.emplace(Session::Options{.window_manager = false});
         settings = session->environment(settings);
+        if (GetParam().x == X::huge_resources) load_resources(session->connection(), 128);
     } else {
         settings = desktop_session::clean_environment(settings);
     }
