@@ -564,9 +564,9 @@ private:
 
 TEST_P(HostileStarts, EndWithinTheirLimitAndSayWhyOrOpenOnX) {
     std::vector<std::string> settings = displays();
-    const auto started = Clock::now();
     if (GetParam().said.empty()) {
         // The window comes on X, and nothing of the Wayland display that failed is written.
+        const auto started = Clock::now();
         XSession x(command(), settings, {.over_tcp = GetParam().x == X::working_over_tcp}, {});
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
         x.click(calculate_button.face.centre());
@@ -592,11 +592,13 @@ TEST_P(HostileStarts, EndWithinTheirLimitAndSayWhyOrOpenOnX) {
     }
     const auto output_file = folder() / "output";
     std::optional<int> status;
+    // The program's own time, without the server's and its resources' making.
+    const auto program_started = Clock::now();
     {
         ChildProcess program(desktop_session::Command(command(), settings), {.output_file = output_file});
         status = program.wait_for_exit(longest_start);
     }
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - program_started);
     const std::string text = desktop_session::read_file(output_file);
     std::cout << GetParam().name << ": after " << took.count() << " ms, "
               << (status ? describe_wait_status(*status) : "still running") << ": " << text;
