@@ -1,5 +1,6 @@
 #include "runtime/qt/display_handshake.h"
 
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -7,12 +8,15 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -58,16 +62,23 @@ std::optional<Handshake> connect_to(const Socket& socket, std::string_view path)
     return errno == EAGAIN ? Handshake::silent : Handshake::unreachable;
 }
 
+// Waits for the socket to be ready for `events` until the time is up; says whether it came ready.
+bool ready_within(const Socket& socket, short events, Clock::time_point until) {
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd watched{.fd = socket.get(), .events = events, .revents = 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        return ready > 0;
+    }
+}
+
 // Reads until `wanted` bytes have come, the server closes, or the time is up; gives what came.
 std::optional<std::size_t> read_within(const Socket& socket, std::span<std::byte> into, Clock::time_point until) {
     std::size_t got = 0;
     while (got < into.size()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0) return std::nullopt;
-        pollfd watched{.fd = socket.get(), .events = POLLIN, .revents = 0};
-        const int ready = ::poll(&watched, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return std::nullopt;
+        if (!ready_within(socket, POLLIN, until)) return std::nullopt;
         const ssize_t count = ::recv(socket.get(), into.data() + got, into.size() - got, MSG_DONTWAIT);
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (count <= 0) return got;
@@ -76,17 +87,59 @@ std::optional<std::size_t> read_within(const Socket& socket, std::span<std::byte
     return got;
 }
 
-// Sends the opening words and reads the answer's first bytes: the answer, or how it failed.
+// Sends the opening words on a connected socket and reads the answer's first bytes: the answer, or
+// how it failed.
+std::variant<Handshake, std::size_t> exchange(const Socket& socket, std::span<const std::byte> words,
+                                              std::span<std::byte> answer, Clock::time_point until) {
+    // A server that has answered and hung up already refuses the words; its answer is still there.
+    ::send(socket.get(), words.data(), words.size(), MSG_NOSIGNAL);
+    const auto got = read_within(socket, answer, until);
+    if (!got) return Handshake::silent;
+    return *got;
+}
+
 std::variant<Handshake, std::size_t> exchange(std::string_view path, std::span<const std::byte> words,
                                               std::span<std::byte> answer, std::chrono::milliseconds limit) {
     const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (socket.get() < 0) return Handshake::unreachable;
     if (const auto failed = connect_to(socket, path)) return *failed;
-    // A server that has answered and hung up already refuses the words; its answer is still there.
-    ::send(socket.get(), words.data(), words.size(), MSG_NOSIGNAL);
-    const auto got = read_within(socket, answer, Clock::now() + limit);
-    if (!got) return Handshake::silent;
-    return *got;
+    return exchange(socket, words, answer, Clock::now() + limit);
+}
+
+// A host's address that takes no connection answers no SYN either, and a connect of the kernel's own
+// would wait minutes for it: the connection is made without waiting, and waited for no longer
+// than the handshake may take.
+std::optional<Handshake> connect_within(const Socket& socket, const addrinfo& address, Clock::time_point until) {
+    if (::connect(socket.get(), address.ai_addr, address.ai_addrlen) == 0) return std::nullopt;
+    if (errno != EINPROGRESS) return Handshake::unreachable;
+    if (!ready_within(socket, POLLOUT, until)) return Handshake::silent;
+    int failure = 0;
+    socklen_t size = sizeof failure;
+    if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &failure, &size) != 0 || failure != 0)
+        return Handshake::unreachable;
+    return std::nullopt;
+}
+
+// Tries the host's addresses in turn, as Xlib does, within one time limit for all of them.
+std::variant<Handshake, std::size_t> exchange_over_tcp(const std::string& host, int port,
+                                                       std::span<const std::byte> words, std::span<std::byte> answer,
+                                                       std::chrono::milliseconds limit) {
+    const auto until = Clock::now() + limit;
+    addrinfo wanted{};
+    wanted.ai_family = AF_UNSPEC;
+    wanted.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) return Handshake::unreachable;
+    const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, ::freeaddrinfo);
+    Handshake outcome = Handshake::unreachable;
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        const Socket socket(::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (socket.get() < 0) continue;
+        const auto failed = connect_within(socket, *address, until);
+        if (!failed) return exchange(socket, words, answer, until);
+        if (*failed == Handshake::silent) outcome = Handshake::silent;
+    }
+    return outcome;
 }
 
 template <std::size_t words>
@@ -118,22 +171,34 @@ Handshake meet_wayland_display(const std::string& socket, std::chrono::milliseco
 
 // An X client opens with its byte order and the protocol's version, 11.0, and no authorisation;
 // the server's reply begins with a byte that says failed, success or authenticate, any of which
-// is an answer. Linux's X servers listen under an abstract name and in the file system alike.
+// is an answer. Linux's X servers listen under an abstract name and in the file system alike, and
+// a display on another host (or named by its address) at TCP port 6000 and its number.
 Handshake meet_x_display(const std::string& display, std::chrono::milliseconds limit) {
-    static const std::regex local(R"((?:unix)?:(\d+)(?:\.\d+)?)");
-    std::smatch number;
-    if (!std::regex_match(display, number, local)) return Handshake::answered;
-    const std::string path = "/tmp/.X11-unix/X" + number[1].str();
+    static const std::regex named(R"((?:tcp/)?(\[[^\]]*\]|[^:/]*):(\d+)(?:\.\d+)?)");
+    std::smatch parts;
+    if (!std::regex_match(display, parts, named)) return Handshake::answered;
+    std::string host = parts[1].str();
+    const std::string number = parts[2].str();
     constexpr std::array<std::uint8_t, 12> opening{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::array<std::byte, 1> reply{};
+    const auto words = std::as_bytes(std::span(opening));
+    // A server that hangs up at once has answered too, if not kindly: Qt says how.
+    const auto met = [](const std::variant<Handshake, std::size_t>& result) {
+        const auto* failed = std::get_if<Handshake>(&result);
+        return failed ? *failed : Handshake::answered;
+    };
+    if (!host.empty() && host != "unix") {
+        if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
+        constexpr int first_x_port = 6000, last_port = 65535;
+        int offset = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), offset);
+        if (error != std::errc() || offset > last_port - first_x_port) return Handshake::unreachable;
+        return met(exchange_over_tcp(host, first_x_port + offset, words, reply, limit));
+    }
+    const std::string path = "/tmp/.X11-unix/X" + number;
     for (const std::string& where : {std::string(1, '\0') + path, path}) {
-        const auto result = exchange(where, std::as_bytes(std::span(opening)), reply, limit);
-        if (const auto* failed = std::get_if<Handshake>(&result)) {
-            if (*failed == Handshake::unreachable) continue;
-            return *failed;
-        }
-        // A server that hangs up at once has answered too, if not kindly: Qt says how.
-        return Handshake::answered;
+        const Handshake answer = met(exchange(where, words, reply, limit));
+        if (answer != Handshake::unreachable) return answer;
     }
     return Handshake::unreachable;
 }

@@ -180,7 +180,8 @@ std::string start_failure(const QString& fatal) {
 }
 
 // Qt's Wayland platform ends the program itself, with status 1 and no word of the program's, when
-// the connection breaks: these warnings are the last it says.
+// the connection breaks: these warnings are the last it says. A compositor may break it at any
+// moment, while Qt starts or once the window is up, and Qt may notice in any of its threads.
 bool wayland_connection_ends(const QString& text) {
     return text.startsWith(QLatin1String("The Wayland connection broke")) ||
            text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
@@ -441,6 +442,10 @@ constexpr std::array kept_back{
     KeptBack{"qt.qpa.plugin", QLatin1String("Could not load the Qt platform plugin"), "another platform took over"},
     KeptBack{"default", QLatin1String("Failed to create wl_display"), "another platform took over"},
     KeptBack{"qt.qpa.wayland", QLatin1String("Failed to create wl_display"), "another platform took over"},
+    // The window is drawn in shared memory, which needs no graphics driver; a compositor that
+    // breaks off as the window opens also fails the driver's first words, a moment before Qt
+    // notices that the connection is gone.
+    KeptBack{"qt.qpa.wayland", QLatin1String("Failed to initialize EGL display"), "the window needs no EGL"},
     // Qt makes a runtime folder of its own where the desktop names none; the program keeps nothing.
     KeptBack{"default", QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"), "the program keeps no files"},
     KeptBack{"qt.core.standardpaths", QLatin1String(""), "the program keeps no files"},
@@ -455,6 +460,7 @@ bool kept(const QMessageLogContext& context, const QString& text) {
 }
 
 void write_quietly(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (wayland_connection_ends(text)) refuse(say(QT_TRANSLATE_NOOP("Runtime", "Qt reports: %1"), {one_line(text)}));
     if (type != QtFatalMsg && kept(context, text)) return;
     written_by(type, context, qstring(one_line(text)));
 }

@@ -66,7 +66,7 @@ void Session::DisplayCloser::operator()(_XDisplay* display) const { XCloseDispla
 
 Session::Session(const Options& options) {
     if (options.session_bus) start_session_bus();
-    start_server(options.screen);
+    start_server(options.screen, options.over_tcp);
     if (options.window_manager) start_window_manager();
 }
 
@@ -91,21 +91,21 @@ void Session::start_session_bus() {
 }
 
 // The server picks a free display itself and writes its number once it takes clients.
-void Session::start_server(ScreenSize screen) {
+void Session::start_server(ScreenSize screen, bool over_tcp) {
     Announcement number;
     const std::string geometry = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x" +
                                  std::to_string(screen.bits_per_pixel);
     server_.emplace(
-        Command(
-            {"Xvfb", "-displayfd", std::to_string(number.write_end()), "-screen", "0", geometry, "-nolisten", "tcp"},
-            clean_environment()),
+        Command({"Xvfb", "-displayfd", std::to_string(number.write_end()), "-screen", "0", geometry,
+                 over_tcp ? "-listen" : "-nolisten", "tcp"},
+                clean_environment()),
         ChildProcess::Descriptors{.output_file = runtime_directory() / "xvfb.log", .inherited_fd = number.write_end()});
     const auto line = number.read_line();
     if (!line) fail("Xvfb did not report a display number:\n" + log_of("xvfb.log"));
     // Put together in place: g++ 12 warns falsely of overlapping copies when a short literal and a
     // string are joined in a fortified build.
     display_name_.assign(*line);
-    display_name_.insert(display_name_.begin(), ':');
+    display_name_.insert(0, over_tcp ? "127.0.0.1:" : ":");
     connection_.reset(XOpenDisplay(display_name_.c_str()));
     if (!connection_) fail("cannot connect to Xvfb on " + display_name_);
 }

@@ -30,6 +30,9 @@ public:
         ScreenSize screen = {};
         bool session_bus = false;
         bool window_manager = true;
+        // The server also listens on TCP, and the session's programs reach it there, as a remote
+        // display is reached: DISPLAY names it by address ("127.0.0.1:N").
+        bool over_tcp = false;
     };
 
     // Returns once openbox shows the windows it is given (or, without it, once the server takes
@@ -39,7 +42,7 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session() = default;
 
-    // The display's name, as DISPLAY takes it: ":N".
+    // The display's name, as DISPLAY takes it: ":N", or "127.0.0.1:N" over TCP.
     const std::string& display_name() const noexcept { return display_name_; }
     _XDisplay* connection() const noexcept { return connection_.get(); }
     const std::filesystem::path& runtime_directory() const noexcept { return runtime_directory_.path(); }
@@ -56,7 +59,7 @@ private:
     };
 
     void start_session_bus();
-    void start_server(ScreenSize screen);
+    void start_server(ScreenSize screen, bool over_tcp);
     void start_window_manager();
     std::string log_of(const char* name) const;
 
