@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -149,6 +149,31 @@ std::array<std::byte, 4 * words> native_words(const std::array<std::uint32_t, wo
     return bytes;
 }
 
+// A display's name as X's clients read it, [tcp/]HOST:NUMBER[.SCREEN]: the host empty or "unix" for
+// this machine, an IPv6 address in brackets; none for a name of another form, which Qt is left to
+// read. Read by hand: a regular expression would bring the C++ library's locales into every start.
+struct XDisplayName {
+    std::string host;
+    std::string number;
+};
+
+std::optional<XDisplayName> x_display_name(std::string_view name) {
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (name.starts_with("tcp/")) name.remove_prefix(4);
+    std::size_t colon = name.starts_with('[') ? name.find("]:") : name.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    if (name.starts_with('[')) ++colon;
+    const std::string_view host = name.substr(0, colon);
+    if (!host.starts_with('[') && host.find('/') != std::string_view::npos) return std::nullopt;
+    const std::string_view place = name.substr(colon + 1);
+    const std::size_t dot = place.find('.');
+    const std::string_view number = place.substr(0, dot);
+    if (!digits(number) || (dot != std::string_view::npos && !digits(place.substr(dot + 1)))) return std::nullopt;
+    return XDisplayName{std::string(host), std::string(number)};
+}
+
 }  // namespace
 
 // Wayland's messages begin with the object, then the size in the high half of a word and the
@@ -174,11 +199,10 @@ Handshake meet_wayland_display(const std::string& socket, std::chrono::milliseco
 // is an answer. Linux's X servers listen under an abstract name and in the file system alike, and
 // a display on another host (or named by its address) at TCP port 6000 and its number.
 Handshake meet_x_display(const std::string& display, std::chrono::milliseconds limit) {
-    static const std::regex named(R"((?:tcp/)?(\[[^\]]*\]|[^:/]*):(\d+)(?:\.\d+)?)");
-    std::smatch parts;
-    if (!std::regex_match(display, parts, named)) return Handshake::answered;
-    std::string host = parts[1].str();
-    const std::string number = parts[2].str();
+    const std::optional<XDisplayName> name = x_display_name(display);
+    if (!name) return Handshake::answered;
+    std::string host = name->host;
+    const std::string number = name->number;
     constexpr std::array<std::uint8_t, 12> opening{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::array<std::byte, 1> reply{};
     const auto words = std::as_bytes(std::span(opening));
