@@ -299,16 +299,25 @@ DisplayFailureGuard::~DisplayFailureGuard() {
     }
 }
 
-// A limit below what the program needs is raised as far as the hard limit lets it, so a user who
-// lowered only the soft limit still gets the window.
-void DisplayFailureGuard::require_file_descriptors() const {
+namespace {
+
+// A soft limit below what the program wants is raised toward it, as far as the hard limit lets it, so
+// a user who lowered only the soft limit still gets the window. Gives the soft limit it then stands
+// at; a limit that cannot be read is taken as none, so that nothing is refused on a guess.
+rlim_t raised_soft_limit(int resource, rlim_t wanted) {
     rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= descriptors_needed) return;
+    if (::getrlimit(resource, &limit) != 0) return RLIM_INFINITY;
+    if (limit.rlim_cur >= wanted || limit.rlim_max <= limit.rlim_cur) return limit.rlim_cur;
     const rlim_t allowed = limit.rlim_cur;
-    if (limit.rlim_max >= descriptors_needed) {
-        limit.rlim_cur = descriptors_needed;
-        if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
-    }
+    limit.rlim_cur = std::min(wanted, limit.rlim_max);
+    return ::setrlimit(resource, &limit) == 0 ? limit.rlim_cur : allowed;
+}
+
+}  // namespace
+
+void DisplayFailureGuard::require_file_descriptors() const {
+    const rlim_t allowed = raised_soft_limit(RLIMIT_NOFILE, descriptors_needed);
+    if (allowed >= descriptors_needed) return;
     //: %n is how many files the program may open at once, %1 how many it needs.
     refuse(say_counted(QT_TRANSLATE_N_NOOP("Runtime",
                                            "cannot start: it may open only %n files at once, and needs %1 "
@@ -316,36 +325,26 @@ void DisplayFailureGuard::require_file_descriptors() const {
                        static_cast<int>(allowed), {number(static_cast<int>(descriptors_needed))}));
 }
 
-// As with files, a soft limit below the need is raised where the hard limit lets it. The superuser
-// is not held to this limit.
+// Qt's drawing threads are capped to what the limit leaves. The superuser is not held to this limit.
 void DisplayFailureGuard::require_threads() const {
-    rlimit limit{};
-    if (::getuid() == 0 || ::getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+    if (::getuid() == 0) return;
     const rlim_t wanted = threads_besides_drawing + static_cast<rlim_t>(std::max(1, QThread::idealThreadCount()));
-    if (limit.rlim_cur < wanted && limit.rlim_max > limit.rlim_cur) {
-        const rlim_t allowed = limit.rlim_cur;
-        limit.rlim_cur = std::min(wanted, limit.rlim_max);
-        if (::setrlimit(RLIMIT_NPROC, &limit) != 0) limit.rlim_cur = allowed;
-    }
+    const rlim_t allowed = raised_soft_limit(RLIMIT_NPROC, wanted);
+    if (allowed == RLIM_INFINITY) return;
     const rlim_t needed = threads_besides_drawing + drawing_threads_needed;
-    if (limit.rlim_cur < needed)
+    if (allowed < needed)
         refuse(say(
             QT_TRANSLATE_NOOP(
                 "Runtime", "cannot start: its limit of processes and threads is %1, and it needs %2 (see ulimit -u)."),
-            {std::to_string(limit.rlim_cur), std::to_string(needed)}));
-    const auto drawing = static_cast<int>(limit.rlim_cur - threads_besides_drawing);
+            {std::to_string(allowed), std::to_string(needed)}));
+    const auto drawing = static_cast<int>(std::min<rlim_t>(allowed - threads_besides_drawing, wanted));
     if (drawing < QThreadPool::globalInstance()->maxThreadCount())
         QThreadPool::globalInstance()->setMaxThreadCount(drawing);
 }
 
 void DisplayFailureGuard::require_address_space() const {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur >= address_space_needed) return;
-    const rlim_t allowed = limit.rlim_cur;
-    if (limit.rlim_max >= address_space_needed) {
-        limit.rlim_cur = address_space_needed;
-        if (::setrlimit(RLIMIT_AS, &limit) == 0) return;
-    }
+    const rlim_t allowed = raised_soft_limit(RLIMIT_AS, address_space_needed);
+    if (allowed >= address_space_needed) return;
     refuse(say(QT_TRANSLATE_NOOP("Runtime",
                                  "cannot start: its limit of memory is %1 MiB, and it needs %2 MiB (see ulimit -v)."),
                {std::to_string(allowed / mebibyte), std::to_string(address_space_needed / mebibyte)}));
