@@ -191,7 +191,7 @@ int letter_height(const LanguageButton& of, const Ink& ink) {
     return height_above_baseline(ink, ink.bounds.left, is_capitalised(of) ? first_letter_right(ink) : ink.bounds.right);
 }
 
-// The least height of a word at the standard density, as a share of the English capital on the same
+// The least height of a word, at each density, as a share of the English capital on the same
 // button, measured on the English picture the same way. Latin and Cyrillic capitals stand within
 // 15 % of it. Chinese, Japanese and Korean characters, sized against Latin capitals as their faces'
 // designers pair them, fill more of the line than a capital, so 85 % of it is a floor they pass
@@ -209,9 +209,10 @@ TEST_P(WordHeight, StandsAsHighAsTheEnglishWord) {
     const LanguageButton& of = GetParam();
     const Ink ink = find_ink(of, load_button_image(of.file()));
     const LanguageButton english_button{"", of.button, of.state, of.density};
-    const Ink english = find_ink(english_button, load_button_image(stored_picture(*of.button, of.state)));
-    ASSERT_GT(english.pixels, 40) << "no English word on the button";
-    ASSERT_GT(ink.pixels, 40) << "no word on the button";
+    const Ink english =
+        find_ink(english_button, load_button_image(at_density(stored_picture(*of.button, of.state), of.density)));
+    ASSERT_GT(english.pixels, 40 * of.density * of.density) << "no English word on the button";
+    ASSERT_GT(ink.pixels, 40 * of.density * of.density) << "no word on the button";
     const int english_height = height_above_baseline(english, english.bounds.left, first_letter_right(english));
     const int height = letter_height(of, ink);
     RecordProperty("height", height);
@@ -222,13 +223,7 @@ TEST_P(WordHeight, StandsAsHighAsTheEnglishWord) {
     EXPECT_LE(height, 1.15 * english_height) << "the English capital is " << english_height << " pixels high";
 }
 
-std::vector<LanguageButton> at_standard_density(std::vector<LanguageButton> cases) {
-    std::erase_if(cases, [](const LanguageButton& of) { return of.density != 1; });
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, WordHeight,
-                         testing::ValuesIn(at_standard_density(buttons_of({&latin_and_cyrillic, &other_scripts}))),
+INSTANTIATE_TEST_SUITE_P(Languages, WordHeight, testing::ValuesIn(buttons_of({&latin_and_cyrillic, &other_scripts})),
                          test_name);
 
 // Groups of touching letter pixels (a pixel touches the eight around it).
