@@ -58,7 +58,10 @@ class EmbeddedPictures::Neighbourhood {
 public:
     void take_in(std::span<const char> bytes) {
         const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-        lowest_ = std::min(lowest_, begin);
+        if (begin < lowest_) {
+            lowest_ = begin;
+            lowest_bytes_ = bytes.data();
+        }
         highest_ = std::max(highest_, begin + bytes.size());
     }
 
@@ -67,11 +70,13 @@ public:
         const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
         const std::uintptr_t from = std::max(lowest_, begin > reach ? begin - reach : 0);
         const std::uintptr_t to = std::min(highest_, begin + bytes.size() + reach);
-        if (from < to) give_back_pages(reinterpret_cast<const void*>(from), to - from);
+        if (from < to) give_back_pages(lowest_bytes_ + (from - lowest_), to - from);
     }
 
 private:
+    // The lowest address as a number, for measuring, and as the bytes there, to give back from.
     std::uintptr_t lowest_ = std::numeric_limits<std::uintptr_t>::max();
+    const char* lowest_bytes_ = nullptr;
     std::uintptr_t highest_ = 0;
 };
 

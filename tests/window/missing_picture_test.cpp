@@ -135,7 +135,7 @@ private:
 TEST(DamagedPicture, OneTheBuildCompressedNamesItselfAndWhyWhenFirstDrawn) {
     const MainShowing main({":/damaged/compressed-ready-cut-short.gif"});
     const QtForm form(main.description, {}, Language::english());
-    QWidget* const button = form.window()->findChild<QWidget*>(QString::fromUtf8(names::Command1));
+    auto* const button = form.window()->findChild<QWidget*>(QString::fromUtf8(names::Command1));
     ASSERT_NE(button, nullptr);
     const CaughtWarnings warnings;
     const QImage drawn = button->grab().toImage();

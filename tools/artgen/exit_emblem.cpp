@@ -27,11 +27,6 @@ constexpr Rgb highlight_colour = hex_colour(0xF6A9A9);
 constexpr Rgb glow_colour = hex_colour(0xEC785A);
 constexpr Rgb cross_colour = hex_colour(0xFFFFFF);
 
-// The cross is 17 x 16 pixels round the disc's centre, its strokes about 4 pixels thick.
-constexpr double cross_half_width = 8.5;
-constexpr double cross_half_height = 8.0;
-constexpr double stroke_half_thickness = 2.1;
-
 // Warm light pooling at the bottom of the disc, as if shining through the glass.
 Paint body_shade(const Ellipse& disc, double x, double y) {
     const Ellipse pool{disc.centre_x, disc.centre_y + 0.8 * disc.radius_y, 0.75 * disc.radius_x, 0.6 * disc.radius_y};
