@@ -142,11 +142,10 @@ QImage PictureFile::image() const {
     Kind kind = kind_;
     if (kind == Kind::compressed) {
         const auto unpacked = kind_of(file.span(), path_);
-        if (!unpacked) {
-            qCWarning(damaged_pictures, "the picture %s cannot be drawn: %s", path_.c_str(), unpacked.error().c_str());
-            return {};
-        }
-        kind = *unpacked;
+        if (unpacked)
+            kind = *unpacked;
+        else
+            reason = qstring(unpacked.error());
     }
     switch (kind) {
         case Kind::ready: {
@@ -172,7 +171,7 @@ QImage PictureFile::image() const {
             reason = reader->errorString();
             break;
         }
-        case Kind::compressed: break;
+        case Kind::compressed: break;  // damaged, as its reader says
     }
     if (image.isNull())
         qCWarning(damaged_pictures, "the picture %s cannot be drawn: %s", path_.c_str(), qPrintable(reason));

@@ -159,11 +159,9 @@ public:
         installEventFilter(typing_);
     }
 
+    // Installed again, a filter only moves to the front of the list's filters.
     void showPopup() override {
-        if (!open_list_types_) {
-            view()->installEventFilter(typing_);
-            open_list_types_ = true;
-        }
+        view()->installEventFilter(typing_);
         QComboBox::showPopup();
     }
 
@@ -185,7 +183,6 @@ private:
     }
 
     ListTyping* typing_;
-    bool open_list_types_ = false;
 };
 
 // The label's caption as shown goes to the clipboard; an empty caption copies nothing, so the
