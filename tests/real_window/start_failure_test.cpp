@@ -174,21 +174,26 @@ class FewFiles : public testing::TestWithParam<FileLimit> {};
 
 // The first click used to open the pipes that ran out: the window is used as a person would, lists
 // opened and picked from, the answer calculated, and the program lives on. As a person does, each
-// step waits until the list has opened or closed, since a click while a list is open only closes it.
+// step waits for what it did to show: a click while a list is open only closes it, and a press that
+// follows the last one within a millisecond can be lost while the window manager still holds the
+// pointer for its click-to-focus (openbox takes every press in a window first, then lets it go on).
+// Each round picks the hour before (nine, eight, seven), so each answer differs from the one before.
 TEST_P(FewFiles, TheWindowOpensAndWorks) {
     XSession x({"prlimit", GetParam().limits, "--", VELMORA_PROGRAM}, {});
     const auto below_list = [&] { return x.client_screenshot().region(layout::below_hour_list); };
+    const auto answer = [&] { return x.client_screenshot().region(layout::answer); };
     const Image closed = below_list();
     for (int round = 0; round < 3; ++round) {
         x.click(layout::hour_list.centre());
-        ASSERT_TRUE(wait_until([&] { return below_list() != closed; })) << "the list did not open";
-        x.tap_key(XK_Down);
+        ASSERT_TRUE(wait_until([&] { return below_list() != closed; })) << "the list did not open in round " << round;
+        x.tap_key(XK_Up);
         x.tap_key(XK_Return);
-        ASSERT_TRUE(wait_until([&] { return below_list() == closed; })) << "the list did not close";
+        ASSERT_TRUE(wait_until([&] { return below_list() == closed; })) << "the list did not close in round " << round;
+        const Image before = answer();
         x.click(calculate_button.face.centre());
+        ASSERT_TRUE(wait_until([&] { return answer() != before && ink_in(answer()).pixels > 0; }))
+            << "no new answer appeared in round " << round;
     }
-    EXPECT_TRUE(wait_until([&] { return ink_in(x.client_screenshot().region(layout::answer)).pixels > 0; }))
-        << "no answer appeared";
     EXPECT_TRUE(x.program().running()) << "the program wrote:\n" << x.program_output();
 }
 
