@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <exception>
 #include <initializer_list>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string>
@@ -106,6 +107,11 @@ struct HeldMessage {
 
 QtMessageHandler previous_handler = nullptr;
 std::vector<HeldMessage> held_messages;
+// Qt calls the handler from whichever of its threads has something to say, and may say its last
+// words in two at once (the connection to a compositor breaks for the main thread and the display's
+// reader alike): they are heard one at a time, and the first that ends the program is the one
+// line the user reads. Recursive, so that a word Qt says while one is handled is held, not a hang.
+std::recursive_mutex handling_message;
 
 // Qt's words on a single line, as a message of one line needs them, cut where a name in them runs
 // long: a line that fills the terminal is not read.
@@ -188,6 +194,7 @@ bool wayland_connection_ends(const QString& text) {
 }
 
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::scoped_lock one_at_a_time(handling_message);
     const std::string_view category = context.category ? context.category : "";
     if (wayland_connection_ends(text))
         cannot_show_window(say(QT_TRANSLATE_NOOP("Runtime", "Qt reports: %1"), {one_line(text)}));
@@ -293,7 +300,12 @@ DisplayFailureGuard::DisplayFailureGuard(std::string_view command, const Languag
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(previous_handler);
-    for (const HeldMessage& message : std::exchange(held_messages, {})) {
+    std::vector<HeldMessage> said;
+    {
+        const std::scoped_lock one_at_a_time(handling_message);
+        said = std::exchange(held_messages, {});
+    }
+    for (const HeldMessage& message : said) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         previous_handler(message.type, context, message.text);
     }
