@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +91,13 @@ std::string refusal_line(const std::string& reason) {
     return mark + command_name + ": " + reason + "\n";
 }
 
+// Qt may say its last words in several threads at once (a connection to a compositor breaks for
+// the main thread and the display's reader alike): the first thread to refuse speaks for the
+// program, and any other waits for the end that brings, so that the user reads one line.
 [[noreturn]] void refuse(const std::string& reason) {
+    static std::atomic_flag refused;
+    if (refused.test_and_set())
+        while (true) ::pause();
     std::fputs(refusal_line(reason).c_str(), stderr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -107,10 +114,9 @@ struct HeldMessage {
 
 QtMessageHandler previous_handler = nullptr;
 std::vector<HeldMessage> held_messages;
-// Qt calls the handler from whichever of its threads has something to say, and may say its last
-// words in two at once (the connection to a compositor breaks for the main thread and the display's
-// reader alike): they are heard one at a time, and the first that ends the program is the one
-// line the user reads. Recursive, so that a word Qt says while one is handled is held, not a hang.
+// Qt calls the handler from whichever of its threads has something to say: the held messages are
+// kept by one thread at a time. Recursive, so that a word Qt says while one is handled is held, not
+// a hang.
 std::recursive_mutex handling_message;
 
 // Qt's words on a single line, as a message of one line needs them, cut where a name in them runs

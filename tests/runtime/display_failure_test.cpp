@@ -1,11 +1,13 @@
 // Qt's Wayland platform says the connection broke in whichever of its threads notices first, and
-// often in two at once; the program ends on those words with one line, never one a thread.
+// often in two at once; the program ends on those words with one line, never a line for each thread.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
 #include <algorithm>
 #include <latch>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,13 +18,13 @@
 namespace {
 
 using velmora::runtime::DisplayFailureGuard;
+using velmora::runtime::keep_the_terminal_quiet;
 using velmora::runtime::Language;
 
-// Many threads released at once, each with Qt's last words: without the handler's lock, several
-// lines come out before the first thread's exit ends the rest.
+// Many threads released at once, each with Qt's last words: when each thread wrote its own line,
+// several came out before the first thread's exit ended the rest.
 void connection_breaks_in_many_threads_at_once() {
-    const DisplayFailureGuard guard("velmora", Language::english());
-    constexpr int threads = 16;
+    constexpr int threads = 64;
     std::latch all_ready(threads);
     std::vector<std::jthread> noticing;
     noticing.reserve(threads);
@@ -35,15 +37,36 @@ void connection_breaks_in_many_threads_at_once() {
 
 std::ptrdiff_t lines(const std::string& text) { return std::ranges::count(text, '\n'); }
 
-TEST(ConnectionBreaksDeathTest, SaidInManyThreadsAtOnceEndsTheProgramWithOneLine) {
+// The compositor may break off while the program starts, where its start-up guard hears Qt, or once
+// the window is up, where the terminal is kept quiet; the program keeps it quiet from its first step,
+// and the guard hears Qt while it lives.
+enum class When { starting, window_up };
+
+void PrintTo(When when, std::ostream* out) { *out << (when == When::starting ? "starting" : "window up"); }
+
+void break_connection(When when) {
+    keep_the_terminal_quiet();
+    std::optional<DisplayFailureGuard> guard(std::in_place, "velmora", Language::english());
+    if (when == When::window_up) guard.reset();
+    connection_breaks_in_many_threads_at_once();
+}
+
+class ConnectionBreaksDeathTest : public testing::TestWithParam<When> {};
+
+TEST_P(ConnectionBreaksDeathTest, SaidInManyThreadsAtOnceEndsTheProgramWithOneLine) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The race shows in some runs only: without the lock, about one run in six wrote more lines.
+    // The race shows in some runs only: when each thread wrote its line, 13 to 24 of 50 wrote more.
     for (int run = 0; run < 50; ++run)
         EXPECT_EXIT(
-            connection_breaks_in_many_threads_at_once(), testing::ExitedWithCode(1),
+            break_connection(GetParam()), testing::ExitedWithCode(1),
             testing::AllOf(testing::StartsWith("velmora: "),
                            testing::HasSubstr("Qt reports: The Wayland connection broke"), testing::ResultOf(lines, 1)))
             << "in run " << run;
 }
+
+INSTANTIATE_TEST_SUITE_P(, ConnectionBreaksDeathTest, testing::Values(When::starting, When::window_up),
+                         [](const auto& info) {
+                             return std::string(info.param == When::starting ? "Starting" : "WindowUp");
+                         });
 
 }  // namespace
