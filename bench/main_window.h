@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "runtime/qt/error_reporter.h"
-#include "runtime/qt/qstring.h"
-#include "runtime/qt/qt_form.h"
+#include "runtime/qt/form/error_reporter.h"
+#include "runtime/qt/form/qt_form.h"
+#include "runtime/qt/words/qstring.h"
 #include "window/main_names.h"
 
 namespace velmora::bench {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/interface/translatable.h"
+#include "solver/clock_figure.h"
 
 namespace velmora::solver {
 
@@ -13,18 +14,8 @@ using runtime::Language;
 using runtime::Number;
 using runtime::Text;
 
-// A message with its %1, %2, ... filled in, as the translation orders them.
-std::string filled(std::string message, const std::vector<std::string>& values) {
-    for (std::size_t i = values.size(); i > 0; --i) {
-        const std::string mark = "%" + std::to_string(i);
-        for (auto at = message.find(mark); at != std::string::npos; at = message.find(mark, at + values[i - 1].size()))
-            message.replace(at, mark.size(), values[i - 1]);
-    }
-    return message;
-}
-
 std::string message(const Language& language, const char* english, const std::vector<std::string>& values) {
-    return filled(language.translated("Main", english), values);
+    return language.translated("Main", english, values);
 }
 
 std::string degrees(const Language& language, double value) { return language.number(Number(value)); }
@@ -79,11 +70,14 @@ Text also_text(const Language& language, ClockTime time) {
 
 runtime::Explanation explain(ClockTime time, const Language& language) {
     const Working worked = working(time);
-    //: The smaller angle written beside the shaded sector of the clock in the explanation. %1 is the
-    //: number as the language writes it.
-    return {worked.hour_hand, worked.minute_hand,
-            Text(message(language, QT_TRANSLATE_NOOP("Main", "%1°"), {degrees(language, worked.smaller)})),
-            working_text(language, time, worked), also_text(language, time)};
+    const auto written = [&language](double angle) {
+        //: The smaller angle written beside the shaded sector of the clock in the explanation. %1 is the
+        //: number as the language writes it.
+        return Text(message(language, QT_TRANSLATE_NOOP("Main", "%1°"), {degrees(language, angle)}));
+    };
+    // No angle is written wider than the largest with a half.
+    return {clock_figure(worked, written(worked.smaller), written(179.5)), working_text(language, time, worked),
+            also_text(language, time)};
 }
 
 }  // namespace velmora::solver

@@ -12,11 +12,9 @@ Number integer(std::int16_t value) { return Number(value); }
 
 }  // namespace
 
-Number hand_angle(std::int16_t hour_position, std::int16_t minute_position) {
-    // The hours stand in order from "1", so the hour is the position plus one; the minutes stand
-    // in order from "0", so the minute is the position itself.
-    const Number hour = runtime::to_real(hour_position) + integer(1);
-    const Number minute = runtime::to_real(minute_position);
+Number hand_angle(ClockTime time) {
+    const Number hour = runtime::to_real(static_cast<std::int16_t>(time.hour));
+    const Number minute = runtime::to_real(static_cast<std::int16_t>(time.minute));
 
     // The hour hand turns half a degree a minute, the minute hand six: their angle is
     // |30 H - 5.5 M|, taken as one half of (60 H - 11 M) so that every step stays exact.
@@ -24,6 +22,10 @@ Number hand_angle(std::int16_t hour_position, std::int16_t minute_position) {
 
     // The hands make two angles that add up to a full turn; the smaller is shown.
     return raw > integer(180) ? integer(360) - raw : raw;
+}
+
+Number hand_angle(std::int16_t hour_position, std::int16_t minute_position) {
+    return hand_angle(time_at(hour_position, minute_position));
 }
 
 runtime::Text answer_text(const Number& angle, const runtime::Language& language) {

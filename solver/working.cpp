@@ -2,20 +2,17 @@
 
 #include <cmath>
 
-namespace velmora::solver {
+#include "solver/hand_angle.h"
 
-ClockTime time_at(std::int16_t hour_position, std::int16_t minute_position) {
-    // The hours stand in order from "1", so the hour is the position plus one; the minutes stand in
-    // order from "0", so the minute is the position itself.
-    return {hour_position + 1, minute_position};
-}
+namespace velmora::solver {
 
 Working working(ClockTime time) {
     // Twelve o'clock is the top of the dial, where both hands start.
     const double hour_hand = 30.0 * (time.hour % 12) + 0.5 * time.minute;
     const double minute_hand = 6.0 * time.minute;
     const double apart = std::abs(hour_hand - minute_hand);
-    return {hour_hand, minute_hand, apart, apart > 180 ? 360 - apart : apart};
+    // The answer's own calculation gives the smaller angle, which the working explains.
+    return {hour_hand, minute_hand, apart, hand_angle(time).value()};
 }
 
 std::vector<ClockTime> times_with_same_angle(ClockTime time) {

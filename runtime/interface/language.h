@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "runtime/interface/reason.h"
 #include "runtime/interface/tagged_number.h"
 #include "runtime/interface/text.h"
-
-class QTranslator;
 
 namespace velmora::runtime {
 
@@ -21,8 +21,8 @@ public:
     // The user's language, chosen once from the desktop's settings as Qt reads them (LANGUAGE,
     // LC_ALL, LC_MESSAGES, LANG): the first the program speaks, English included, else English.
     // The C and POSIX locales get English whatever LANGUAGE says, and so does a language whose
-    // script no installed face can draw, with a line on standard error naming the package that
-    // would bring one. Usable before the application object exists.
+    // script no installed face can draw, with a warning of the category velmora.faces naming the
+    // package that would bring one. Usable before the application object exists.
     static const Language& user();
     // The translation of that name ("de", "pt_BR"), if the program has it; "" is English.
     static std::optional<Language> named(std::string_view name);
@@ -37,14 +37,18 @@ public:
     const std::string& name() const noexcept { return name_; }
     bool right_to_left() const noexcept { return right_to_left_; }
 
-    // The English text in this language, looked up under its context (the form's name, or the
-    // runtime's own "Runtime"). A text without a translation stays English, and is reported as a
-    // warning of the category velmora.untranslated.
-    std::string translated(std::string_view context, std::string_view english) const;
-
-    // A message holding a whole number as %n, in the form that number asks for, with the number
-    // written as the language writes it.
-    std::string translated(std::string_view context, std::string_view english, int count) const;
+    // The one lookup of a text: the English text in this language, under its context (the form's
+    // name, or the runtime's own "Runtime"), with the values in place of its %1, %2 ... A text
+    // without a translation stays English, and is reported as a warning of the category
+    // velmora.untranslated.
+    std::string translated(std::string_view context, std::string_view english,
+                           std::span<const std::string> values = {}) const;
+    // The same for a message holding a whole number as %n, in the form that number asks for, with
+    // the number written as the language writes it.
+    std::string translated(std::string_view context, std::string_view english, int count,
+                           std::span<const std::string> values = {}) const;
+    // A reason as the user reads it.
+    std::string said(const Reason& reason) const;
 
     // A number with its unit, as the language says it: `english` holds %n where the number goes
     // ("%n Degrees"). The number is written as the language writes numbers (English: the shortest
@@ -63,17 +67,18 @@ public:
     // "9:15", "09:15" in German, "٩:١٥" in Arabic as Egypt writes it. The hour is from 1 to 12.
     std::string time_of_day(int hour, int minute) const;
 
-    // Where the translation has it: Qt's own texts (the names of keys) go through it as well.
-    QTranslator* translator() const noexcept { return translator_.get(); }
+    // What the runtime's Qt side keeps of a translation: its translator and its locale. Opaque
+    // here, so that nothing of Qt reaches the handlers and the form descriptions.
+    struct Parts;
+    // None for English.
+    const Parts* parts() const noexcept { return parts_.get(); }
 
 private:
-    struct Numbers;
-    Language(std::string name, std::unique_ptr<QTranslator> translator);
+    Language(std::string name, std::unique_ptr<Parts> parts);
 
     std::string name_;
     bool right_to_left_ = false;
-    std::unique_ptr<QTranslator> translator_;
-    std::unique_ptr<Numbers> numbers_;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace velmora::runtime

@@ -46,4 +46,10 @@ std::string_view to_string(Status status);
 std::string_view to_string(Interface interface_kind);
 std::string_view to_string(Operation operation);
 
+// The sentence that tells of a failed call of the operation, marked for translation: %1 the
+// control's name, %2 its interface, %3 why. Each operation has a sentence of its own, so that each
+// language can make the operation agree with the verb that says it failed (French elides the
+// article, Polish and Hebrew agree in gender).
+std::string_view sentence_for(Operation operation);
+
 }  // namespace velmora::runtime

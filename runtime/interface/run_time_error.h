@@ -5,20 +5,26 @@
 #include <string>
 #include <utility>
 
+#include "runtime/interface/reason.h"
 #include "runtime/interface/result.h"
 
 namespace velmora::runtime {
 
 // An error thrown while a handler runs. It unwinds the handler, releasing every reference the
-// handler holds, and reaches the runtime, which reports it.
+// handler holds, and reaches the runtime, which reports it in the language of the handler's form.
+// Its what() is the reason in English.
 class RunTimeError : public std::runtime_error {
 public:
-    explicit RunTimeError(const std::string& message);
+    explicit RunTimeError(Reason reason);
     explicit RunTimeError(FailedCall call);
 
+    // Why, as the user is told: a failed property call names its control, the control's interface,
+    // the operation and why it failed.
+    const Reason& reason() const noexcept { return reason_; }
     const std::optional<FailedCall>& failed_call() const noexcept { return call_; }
 
 private:
+    Reason reason_;
     std::optional<FailedCall> call_;
 };
 

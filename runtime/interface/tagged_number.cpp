@@ -6,19 +6,26 @@
 #include <string_view>
 
 #include "runtime/interface/run_time_error.h"
+#include "runtime/interface/translatable.h"
 
 namespace velmora::runtime {
 
 namespace {
 
-Number integer_result(int exact, std::string_view operation) {
+// A result that its type cannot hold: an integer beyond 16 bits, or a double no longer finite.
+[[noreturn]] void overflow() {
+    //: A calculation gave a number too large for its type.
+    throw RunTimeError(Reason{QT_TRANSLATE_NOOP("Runtime", "Run-time error: overflow")});
+}
+
+Number integer_result(int exact) {
     if (exact < std::numeric_limits<std::int16_t>::min() || exact > std::numeric_limits<std::int16_t>::max())
-        throw RunTimeError("overflow in 16-bit integer " + std::string(operation));
+        overflow();
     return Number(static_cast<std::int16_t>(exact));
 }
 
-Number real_result(double value, std::string_view operation) {
-    if (!std::isfinite(value)) throw RunTimeError("overflow in " + std::string(operation));
+Number real_result(double value) {
+    if (!std::isfinite(value)) overflow();
     return Number(value);
 }
 
@@ -30,22 +37,22 @@ int as_int(const Number& n) { return static_cast<int>(n.value()); }
 }  // namespace
 
 Number operator+(const Number& a, const Number& b) {
-    if (both_integers(a, b)) return integer_result(as_int(a) + as_int(b), "sum");
-    return real_result(a.value() + b.value(), "sum");
+    if (both_integers(a, b)) return integer_result(as_int(a) + as_int(b));
+    return real_result(a.value() + b.value());
 }
 
 Number operator-(const Number& a, const Number& b) {
-    if (both_integers(a, b)) return integer_result(as_int(a) - as_int(b), "difference");
-    return real_result(a.value() - b.value(), "difference");
+    if (both_integers(a, b)) return integer_result(as_int(a) - as_int(b));
+    return real_result(a.value() - b.value());
 }
 
 Number operator*(const Number& a, const Number& b) {
-    if (both_integers(a, b)) return integer_result(as_int(a) * as_int(b), "product");
-    return real_result(a.value() * b.value(), "product");
+    if (both_integers(a, b)) return integer_result(as_int(a) * as_int(b));
+    return real_result(a.value() * b.value());
 }
 
 Number abs(const Number& a) {
-    if (a.is_integer()) return integer_result(std::abs(as_int(a)), "absolute value");
+    if (a.is_integer()) return integer_result(std::abs(as_int(a)));
     return Number(std::fabs(a.value()));
 }
 
@@ -60,7 +67,9 @@ Text to_text(const Number& number) {
         number.is_integer() ? std::to_chars(digits, digits + sizeof digits, as_int(number))
                             : std::to_chars(digits, digits + sizeof digits, number.value(), std::chars_format::fixed);
     std::string_view text(digits, static_cast<std::size_t>(end - digits));
-    if (error != std::errc{}) throw RunTimeError("number too long for text");
+    if (error != std::errc{})
+        //: A number too long to be written as text, which no calculation of the program reaches.
+        throw RunTimeError(Reason{QT_TRANSLATE_NOOP("Runtime", "Run-time error: number too long to write")});
     // A negative zero is still zero to the reader.
     if (text == "-0") text = "0";
     return Text(text);

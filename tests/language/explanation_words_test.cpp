@@ -53,7 +53,7 @@ TEST(ExplanationWords, EachLanguageTranslatesItAndWritesTimesAndNumbersItsOwnWay
             (void)velmora::solver::explain(time, *language);
         const auto explanation = velmora::solver::explain({9, 15}, *language);
         EXPECT_EQ(untranslated, 0);
-        EXPECT_EQ(explanation.angle.str(), words.angle);
+        EXPECT_EQ(explanation.figure.description.str(), words.angle);
         const std::string& working = explanation.working.str();
         const std::size_t time_at = working.find(words.time);
         ASSERT_NE(time_at, std::string::npos) << working;

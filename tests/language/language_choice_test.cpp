@@ -134,7 +134,7 @@ TEST(MissingFaces, AreNamedOnceWithTheirPackage) {
               "WAYLAND_DISPLAY.");
     const Said japanese = run_with({LANGUAGE_PROBE}, {"LANG=ja_JP.UTF-8", fonts.setting()});
     EXPECT_EQ(japanese.text,
-              "language_probe: no face installed can draw Japanese, so the window speaks English; the Debian package "
+              "velmora.faces: no face installed can draw Japanese, so the window speaks English; the Debian package "
               "fonts-noto-cjk brings one.\nEnglish");
 }
 

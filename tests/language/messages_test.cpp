@@ -13,7 +13,7 @@
 
 #include "runtime/interface/language.h"
 #include "runtime/interface/run_time_error.h"
-#include "runtime/qt/error_reporter.h"
+#include "runtime/qt/form/error_reporter.h"
 
 namespace {
 

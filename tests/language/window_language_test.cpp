@@ -14,7 +14,7 @@
 
 #include "runtime/interface/event.h"
 #include "runtime/interface/language.h"
-#include "runtime/qt/qt_form.h"
+#include "runtime/qt/form/qt_form.h"
 #include "solver/main_handlers.h"
 #include "tests/language/window_words.h"
 #include "tests/support/languages.h"

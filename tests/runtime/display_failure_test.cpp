@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "runtime/interface/language.h"
-#include "runtime/qt/platform.h"
+#include "runtime/qt/start/ending.h"
+#include "runtime/qt/start/qt_messages.h"
+#include "runtime/qt/start/quiet_terminal.h"
 
 namespace {
 
 using velmora::runtime::DisplayFailureGuard;
 using velmora::runtime::keep_the_terminal_quiet;
-using velmora::runtime::Language;
 
 // Many threads released at once, each with Qt's last words: when each thread wrote its own line,
 // several came out before the first thread's exit ended the rest.
@@ -46,7 +47,8 @@ void PrintTo(When when, std::ostream* out) { *out << (when == When::starting ? "
 
 void break_connection(When when) {
     keep_the_terminal_quiet();
-    std::optional<DisplayFailureGuard> guard(std::in_place, "velmora", Language::english());
+    velmora::runtime::speak_as("velmora");
+    std::optional<DisplayFailureGuard> guard(std::in_place);
     if (when == When::window_up) guard.reset();
     connection_breaks_in_many_threads_at_once();
 }

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <string>
 
-#include "runtime/qt/display_handshake.h"
+#include "runtime/qt/start/display_handshake.h"
 
 namespace {
 

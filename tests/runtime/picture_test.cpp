@@ -4,7 +4,7 @@
 #include <QImage>
 #include <array>
 
-#include "runtime/qt/picture.h"
+#include "runtime/qt/pictures/picture.h"
 
 namespace velmora::runtime {
 namespace {

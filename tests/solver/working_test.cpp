@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "solver/explanation.h"
@@ -99,12 +102,48 @@ TEST(Explanation, InEnglish) {
     };
     for (const Case& c : cases) {
         const auto explanation = velmora::solver::explain(c.time, velmora::runtime::Language::english());
-        EXPECT_EQ(explanation.angle.str(), c.angle);
+        EXPECT_EQ(explanation.figure.description.str(), c.angle);
         EXPECT_EQ(explanation.working.str(), c.working);
         EXPECT_EQ(explanation.also.str(), c.also);
-        EXPECT_EQ(explanation.hour_hand, working(c.time).hour_hand);
-        EXPECT_EQ(explanation.minute_hand, working(c.time).minute_hand);
     }
+}
+
+// The directions, clockwise from twelve, in which the figure's lines leave its centre.
+std::vector<double> directions_from_the_centre(const velmora::runtime::Figure& figure) {
+    std::vector<double> directions;
+    for (const auto& shape : figure.shapes)
+        if (const auto* line = std::get_if<velmora::runtime::Line>(&shape);
+            line && line->from.x == 0 && line->from.y == 0 && line->ink == velmora::runtime::Ink::line)
+            directions.push_back(std::fmod(std::atan2(line->to.x, -line->to.y) * 180 / std::numbers::pi + 360, 360));
+    return directions;
+}
+
+// The clock's hands point where a clock's own arithmetic puts them, at every time, and the angle
+// between them is shaded and written.
+TEST(ClockFigure, ItsHandsStandWhereTheClockPutsThemAndTheAngleIsShadedAndWritten) {
+    for (int hour = 1; hour <= 12; ++hour)
+        for (int minute = 0; minute < 60; ++minute) {
+            SCOPED_TRACE(testing::Message() << hour << ":" << minute);
+            const auto figure = velmora::solver::explain({hour, minute}, velmora::runtime::Language::english()).figure;
+            const double hour_hand = 30 * (hour % 12) + 0.5 * minute;
+            const double minute_hand = 6 * minute;
+            const std::vector<double> hands = directions_from_the_centre(figure);
+            ASSERT_EQ(hands.size(), 2U);
+            EXPECT_NEAR(std::fmod(hands[0] - minute_hand + 360.5, 360), 0.5, 1e-6) << "the minute hand";
+            EXPECT_NEAR(std::fmod(hands[1] - hour_hand + 360.5, 360), 0.5, 1e-6) << "the hour hand";
+            const double apart = std::fmod(minute_hand - hour_hand + 360, 360);
+            const double smaller = std::min(apart, 360 - apart);
+            const auto sector = std::ranges::find_if(figure.shapes, [](const auto& shape) {
+                return std::holds_alternative<velmora::runtime::Sector>(shape);
+            });
+            ASSERT_NE(sector, figure.shapes.end());
+            EXPECT_DOUBLE_EQ(std::get<velmora::runtime::Sector>(*sector).span, smaller);
+            const auto caption = std::ranges::find_if(figure.shapes, [](const auto& shape) {
+                return std::holds_alternative<velmora::runtime::Caption>(shape);
+            });
+            ASSERT_NE(caption, figure.shapes.end());
+            EXPECT_EQ(std::get<velmora::runtime::Caption>(*caption).text.str(), figure.description.str());
+        }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/qt/embedded_pictures.h"
-#include "runtime/qt/picture.h"
+#include "runtime/qt/pictures/embedded_pictures.h"
+#include "runtime/qt/pictures/picture.h"
 #include "tests/support/pictures.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/qt/qt_form.h"
+#include "runtime/qt/form/qt_form.h"
 #include "solver/main_handlers.h"
 #include "window/main_form.h"
 #include "window/main_names.h"

@@ -159,7 +159,7 @@ TEST_F(Explanation, HoldsItsContrastInLightDarkAndHighContrastThemes) {
         QApplication::setPalette(palette);
         QTest::keyClick(list(names::CHour), Qt::Key_F1);
         ASSERT_TRUE(explanation_shown());
-        const QImage dial = drawn(explanation_made()->findChild<QWidget*>(QStringLiteral("dial")));
+        const QImage dial = drawn(explanation_made()->findChild<QWidget*>(QStringLiteral("figure")));
         const QRgb face = dial.pixel(2, 2);
         const QRgb ink = dial.pixel(dial.rect().center());
         const QRgb sector = dial.pixel(dial.rect().center() - QPoint(0, 20));  // straight up, within the sector at 9:15
@@ -227,7 +227,7 @@ struct Dial {
 
 // The dial as drawn for a screen four times as dense, the better to read its angles.
 Dial drawn_dial() {
-    auto* dial = explanation_made()->findChild<QWidget*>(QStringLiteral("dial"));
+    auto* dial = explanation_made()->findChild<QWidget*>(QStringLiteral("figure"));
     constexpr int density = 4;
     QImage image(dial->size() * density, QImage::Format_RGB32);
     image.setDevicePixelRatio(density);

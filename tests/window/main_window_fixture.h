@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "runtime/interface/result.h"
-#include "runtime/qt/error_reporter.h"
-#include "runtime/qt/picture.h"
-#include "runtime/qt/qt_form.h"
+#include "runtime/qt/form/error_reporter.h"
+#include "runtime/qt/form/qt_form.h"
+#include "runtime/qt/pictures/picture.h"
 #include "tests/support/button_design.h"
 #include "tools/desktop_session/wait_until.h"
 #include "window/main_names.h"

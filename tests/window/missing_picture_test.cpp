@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/qt/qt_form.h"
+#include "runtime/qt/form/qt_form.h"
 #include "window/main_form.h"
 #include "window/main_names.h"
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/qt/embedded_pictures.h"
-#include "runtime/qt/picture.h"
+#include "runtime/qt/pictures/embedded_pictures.h"
+#include "runtime/qt/pictures/picture.h"
 #include "tests/support/languages.h"
 #include "tests/support/pictures.h"
 

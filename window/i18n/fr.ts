@@ -255,5 +255,35 @@
         <extracomment>The last line of an answer&apos;s explanation: the key (%1, F1) that shows it wherever the focus is.</extracomment>
         <translation>Touche : %1</translation>
     </message>
+    <message>
+        <source>Run-time error: overflow</source>
+        <extracomment>A calculation gave a number too large for its type.</extracomment>
+        <translation>Erreur d&apos;exécution&#xa0;: dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Run-time error: number too long to write</source>
+        <extracomment>A number too long to be written as text, which no calculation of the program reaches.</extracomment>
+        <translation>Erreur d&apos;exécution&#xa0;: nombre trop long pour être écrit</translation>
+    </message>
+    <message>
+        <source>Run-time error: the form has no control named %1</source>
+        <extracomment>A handler asked for a control (%1, by its name) that its form lacks.</extracomment>
+        <translation>Erreur d&apos;exécution&#xa0;: le formulaire n&apos;a aucun contrôle nommé %1</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 is not a control of the kind asked for</source>
+        <extracomment>A handler asked for a control (%1, by its name) as a kind of control it is not.</extracomment>
+        <translation>Erreur d&apos;exécution&#xa0;: %1 n&apos;est pas un contrôle du type demandé</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1</source>
+        <extracomment>Any other error that ended a handler, with the words of the library that raised it (%1, in English).</extracomment>
+        <translation>Erreur d&apos;exécution&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot start: its window is described wrongly (%1).</source>
+        <extracomment>The line the program ends with when its window is described wrongly (%1, in English): a fault of the program&apos;s own build, which no user should meet.</extracomment>
+        <translation>démarrage impossible&#xa0;: sa fenêtre est mal décrite (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -251,5 +251,35 @@
         <extracomment>The last line of an answer&apos;s explanation: the key (%1, F1) that shows it wherever the focus is.</extracomment>
         <translation>키: %1</translation>
     </message>
+    <message>
+        <source>Run-time error: overflow</source>
+        <extracomment>A calculation gave a number too large for its type.</extracomment>
+        <translation>실행 오류: 오버플로</translation>
+    </message>
+    <message>
+        <source>Run-time error: number too long to write</source>
+        <extracomment>A number too long to be written as text, which no calculation of the program reaches.</extracomment>
+        <translation>실행 오류: 숫자가 너무 길어 쓸 수 없음</translation>
+    </message>
+    <message>
+        <source>Run-time error: the form has no control named %1</source>
+        <extracomment>A handler asked for a control (%1, by its name) that its form lacks.</extracomment>
+        <translation>실행 오류: 폼에 %1(이)라는 컨트롤이 없음</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 is not a control of the kind asked for</source>
+        <extracomment>A handler asked for a control (%1, by its name) as a kind of control it is not.</extracomment>
+        <translation>실행 오류: %1은(는) 요청한 종류의 컨트롤이 아님</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1</source>
+        <extracomment>Any other error that ended a handler, with the words of the library that raised it (%1, in English).</extracomment>
+        <translation>실행 오류: %1</translation>
+    </message>
+    <message>
+        <source>cannot start: its window is described wrongly (%1).</source>
+        <extracomment>The line the program ends with when its window is described wrongly (%1, in English): a fault of the program&apos;s own build, which no user should meet.</extracomment>
+        <translation>시작할 수 없습니다: 창이 잘못 기술되어 있습니다(%1).</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,35 @@
         <extracomment>The last line of an answer&apos;s explanation: the key (%1, F1) that shows it wherever the focus is.</extracomment>
         <translation>Клавиша: %1</translation>
     </message>
+    <message>
+        <source>Run-time error: overflow</source>
+        <extracomment>A calculation gave a number too large for its type.</extracomment>
+        <translation>Ошибка выполнения: переполнение</translation>
+    </message>
+    <message>
+        <source>Run-time error: number too long to write</source>
+        <extracomment>A number too long to be written as text, which no calculation of the program reaches.</extracomment>
+        <translation>Ошибка выполнения: число слишком длинное для записи</translation>
+    </message>
+    <message>
+        <source>Run-time error: the form has no control named %1</source>
+        <extracomment>A handler asked for a control (%1, by its name) that its form lacks.</extracomment>
+        <translation>Ошибка выполнения: на форме нет элемента управления с именем %1</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1 is not a control of the kind asked for</source>
+        <extracomment>A handler asked for a control (%1, by its name) as a kind of control it is not.</extracomment>
+        <translation>Ошибка выполнения: %1 — не элемент управления запрошенного вида</translation>
+    </message>
+    <message>
+        <source>Run-time error: %1</source>
+        <extracomment>Any other error that ended a handler, with the words of the library that raised it (%1, in English).</extracomment>
+        <translation>Ошибка выполнения: %1</translation>
+    </message>
+    <message>
+        <source>cannot start: its window is described wrongly (%1).</source>
+        <extracomment>The line the program ends with when its window is described wrongly (%1, in English): a fault of the program&apos;s own build, which no user should meet.</extracomment>
+        <translation>не удаётся запуститься: окно описано неверно (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "runtime/interface/text.h"
+
+namespace velmora::runtime {
+
+// A drawing handed to the runtime as data, which it draws as vectors at the screen's density and
+// never mirrors. Its units are its own: the origin at its centre, x to the right and y downwards;
+// the runtime scales the figure so that everything within `reach` of the origin fits beside the
+// room its captions need. Directions are degrees clockwise from straight up, as on a clock face.
+// Each part is drawn in an ink that names its role, and the runtime gives each role a colour of
+// the desktop's palette, held to the contrast that text and graphics need against the face.
+enum class Ink {
+    face,   // the ground the figure stands on
+    line,   // lines, marks and captions
+    shade,  // a shaded area, which lines cross
+};
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// A ring of the given line width.
+struct Circle {
+    Point centre;
+    double radius;
+    double width;
+    Ink ink = Ink::line;
+};
+
+// A filled round.
+struct Disc {
+    Point centre;
+    double radius;
+    Ink ink = Ink::line;
+};
+
+// `count` marks spaced evenly around the centre, the first straight up, each from `inner` to
+// `outer` from the centre.
+struct Ticks {
+    Point centre;
+    double inner;
+    double outer;
+    int count;
+    double width;
+    Ink ink = Ink::line;
+};
+
+// A straight line with round ends.
+struct Line {
+    Point from;
+    Point to;
+    double width;
+    Ink ink = Ink::line;
+};
+
+// A filled sector of a round: from the direction `from`, clockwise through `span` degrees.
+struct Sector {
+    Point centre;
+    double radius;
+    double from;
+    double span;
+    Ink ink = Ink::shade;
+};
+
+// A text at the size of the desktop's text, set just beyond `at` in the given direction, so that it
+// never touches what ends at that point, however long it is. The figure leaves room around it for
+// the widest text such a caption may hold, so that figures drawn with different captions are drawn
+// at one size.
+struct Caption {
+    Point at;
+    double direction;
+    Text text;
+    Text widest;
+    Ink ink = Ink::line;
+};
+
+using Shape = std::variant<Circle, Disc, Ticks, Line, Sector, Caption>;
+
+struct Figure {
+    double reach = 1;
+    // Drawn in order, each over those before it.
+    std::vector<Shape> shapes;
+    // What a screen reader calls the figure.
+    Text description;
+};
+
+}  // namespace velmora::runtime

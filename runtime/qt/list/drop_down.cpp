@@ -1,0 +1,33 @@
+#include "runtime/qt/list/drop_down.h"
+
+#include <QAbstractItemView>
+
+#include "runtime/qt/list/list_accessible.h"
+#include "runtime/qt/list/list_typing.h"
+
+namespace velmora::runtime {
+
+DropDown::DropDown(QWidget* parent) : QComboBox(parent), typing_(new ListTyping(*this)) { installEventFilter(typing_); }
+
+void DropDown::showPopup() {
+    view()->installEventFilter(typing_);
+    QComboBox::showPopup();
+}
+
+void DropDown::keyPressEvent(QKeyEvent* event) {
+    announcing([&] { QComboBox::keyPressEvent(event); });
+}
+
+void DropDown::wheelEvent(QWheelEvent* event) {
+    announcing([&] { QComboBox::wheelEvent(event); });
+}
+
+template <class Handling>
+void DropDown::announcing(Handling handle) {
+    const int before = currentIndex();
+    const bool was_open = view()->isVisible();
+    handle();
+    if (!was_open && currentIndex() != before) announce_selection(*this);
+}
+
+}  // namespace velmora::runtime

@@ -1,7 +1,0 @@
-#include "runtime/qt/qstring.h"
-
-namespace velmora::runtime {
-
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace velmora::runtime
