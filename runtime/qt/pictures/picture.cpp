@@ -1,7 +1,7 @@
 #include "runtime/qt/pictures/picture.h"
 
 #include <QImage>
-#include <QLoggingCategory>
+#include <QMessageLogger>
 #include <QPainter>
 #include <stdexcept>
 
@@ -11,8 +11,6 @@
 namespace velmora::runtime {
 
 namespace {
-
-Q_LOGGING_CATEGORY(damaged_pictures, "velmora.picture")
 
 constexpr std::size_t scaled_to_one_and_a_half = 3;
 
@@ -24,7 +22,7 @@ auto drawn_whole(Drawing drawing) -> decltype(drawing()) {
     try {
         return drawing();
     } catch (const std::logic_error& damage) {
-        qCWarning(damaged_pictures, "%s", damage.what());
+        QMessageLogger(nullptr, 0, nullptr, "velmora.picture").warning("%s", damage.what());
         return decltype(drawing())();
     }
 }
