@@ -18,7 +18,7 @@ constexpr std::size_t scaled_to_one_and_a_half = 3;
 // with the window already up, it is drawn as nothing, and told by the one warning every damaged
 // picture gets.
 template <class Drawing>
-auto drawn_whole(Drawing drawing) -> decltype(drawing()) {
+auto drawn_whole(const Drawing& drawing) -> decltype(drawing()) {
     try {
         return drawing();
     } catch (const std::logic_error& damage) {
