@@ -193,16 +193,28 @@ private:
     std::optional<ChildProcess> orca_;
 };
 
+// Digits are heard as the number they make, also typed a pause apart, longer than the second within
+// which digits make one number: Orca hears every key first, and the key that the program then gets
+// carries no time of its own.
 TEST_F(HeardByOrca, EachListIsHeardWithItsLabelRoleAndValueOnFocusAndOnEveryChange) {
     EXPECT_TRUE(says({"Hours combo box", "10"}, 0)) << "at start";
     const struct {
         std::initializer_list<real_window::XId> keys;
         Utterances heard;
+        bool after_a_pause = false;
     } steps[] = {
-        {{XK_Down}, {"11"}},    {{XK_Up}, {"10"}},   {{XK_9}, {"9"}}, {{XK_Tab}, {"Minutes combo box", "10"}},
-        {{XK_1, XK_5}, {"15"}}, {{XK_Down}, {"16"}},
+        {{XK_Down}, {"11"}},
+        {{XK_Up}, {"10"}},
+        {{XK_9}, {"9"}},
+        {{XK_Tab}, {"Minutes combo box", "10"}},
+        {{XK_4}, {"4"}},
+        {{XK_4, XK_5}, {"45"}, true},  // not "44", "5"
+        {{XK_0, XK_4}, {"4"}, true},
+        {{XK_1, XK_5}, {"15"}, true},
+        {{XK_Down}, {"16"}},
     };
-    for (const auto& [keys, words] : steps) {
+    for (const auto& [keys, words, after_a_pause] : steps) {
+        if (after_a_pause) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         const std::size_t since = heard().size();
         type(keys);
         EXPECT_TRUE(says(words, since)) << "after the keys that should bring '" << words.back() << "'";
