@@ -155,6 +155,13 @@ protected:
             << "the press action of " << button << " failed: " << read_file(prefs_.path() / "press.log");
     }
 
+    // Holds the key down long enough for the keyboard to repeat it many times, then lets go.
+    void hold(real_window::XId key) {
+        x().press_key(key);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        x().release_key(key);
+    }
+
     void type(std::initializer_list<real_window::XId> keys) {
         for (const real_window::XId key : keys) x().tap_key(key);
     }
@@ -226,12 +233,13 @@ TEST_F(HeardByOrca, EveryCalculateIsHeardOnceHoweverItIsPressed) {
     const auto calculate = [this](const char* how) {
         const std::string way(how);
         if (way == "Return") x().tap_key(XK_Return);
+        if (way == "Return held") hold(XK_Return);
         if (way == "keypad Enter") x().tap_key(XK_KP_Enter);
         if (way == "the mouse") x().click(real_window::calculate_button.face.centre());
         if (way == "the press action") press_action("Calculate");
     };
     // The same answer again is heard again: the user asked again.
-    for (const char* how : {"Return", "Return", "keypad Enter", "the mouse", "the press action"}) {
+    for (const char* how : {"Return", "Return", "Return held", "keypad Enter", "the mouse", "the press action"}) {
         const std::size_t since = heard().size();
         calculate(how);
         EXPECT_TRUE(says_once("115 Degrees", since)) << "Calculate pressed with " << how;

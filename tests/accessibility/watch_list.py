@@ -4,8 +4,10 @@ keyboard as every screen reader does. Usage: watch_list.py PID NAME OUTPUT [--li
 Writes to OUTPUT, a line each:
   "ready" once the list is found (and the listeners are registered);
   "list TEXT focused" or "list TEXT unfocused" whenever the list's text or focus changes;
-  "heard CODE TEXT" for each key pressed that the keyboard listener is told of: its key code and
-  the text the program reported for it.
+  with --listen, "heard CODE TEXT" for each key pressed that the keyboard listener is told of: its
+  key code and the text the program reported for it;
+  with --listen, "shown NAME" for each accessible the program shows, such as the notice of an
+  answer, which screen readers speak wherever the focus is.
 
 A screen reader registers a keyboard listener and listeners of the program's events; Qt hands the
 keys to the readers once any event listener is registered, so --listen registers both."""
@@ -26,6 +28,7 @@ class Watcher:
         self.pid, self.name, self.output, self.listen = pid, name, output, listen
         self.list = None
         self.last = None
+        self.last_error = None
 
     def write(self, line):
         self.output.write(line + "\n")
@@ -45,16 +48,22 @@ class Watcher:
             self.write("heard %d %s" % (event.hw_code, event.event_string))
         return False  # the key goes on to the program, as a screen reader lets the keys it has no use for
 
+    def shown(self, event):
+        if event.detail1:
+            self.write("shown %s" % event.source.name)
+
     def start_listening(self):
         pyatspi.Registry.registerKeystrokeListener(self.heard, mask=pyatspi.allModifiers(),
                                                    kind=(pyatspi.KEY_PRESSED_EVENT,))
-        pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.shown, "object:state-changed:showing")
 
     def poll(self):
         try:
             self.read()
         except Exception as error:  # the program may be busy or gone; the test tells which
-            self.write("error %s" % error)
+            if str(error) != self.last_error:
+                self.last_error = str(error)
+                self.write("error %s" % error)
         return True
 
     def read(self):

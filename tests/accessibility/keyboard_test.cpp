@@ -1,12 +1,11 @@
-// Numbers typed on the real window's minute list with real keys of the X server, as the users who
-// met trouble type them: one whose screen reader listens to the keyboard, and one with a French
-// keyboard, where the top row's digits need Shift. The list is read over the accessibility bus after
-// each number, as a screen reader reads it.
+// The real window's keys pressed with real keys of the X server, as the users who met trouble press
+// them: one whose screen reader listens to the keyboard, and one with a French keyboard, where the
+// top row's digits need Shift. What the keys did is read over the accessibility bus, as a screen
+// reader reads it.
 //
 // A screen reader that listens to the keyboard is handed each key first; Qt passes the program a copy
-// of it once the reader has heard it, and the copy carries no time. A pause between two numbers is a
-// real one, longer than the second within which digits make one number, begun once the list shows
-// the number before.
+// of it once the reader has heard it, and the copy carries no time. How soon the copy comes depends
+// on how busy the reader and the machine are.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -65,26 +64,34 @@ const std::vector<Number> as_read = {
     {{{XK_7}, {XK_7}}, "7"},  // 77 is no minute
 };
 
+const Desktop reader_listening{"ReaderListening", true, "us", as_read};
+
 const Desktop desktops[] = {
-    {"ReaderListening", true, "us", as_read},
+    reader_listening,
     {"NoReader", false, "us", as_read},
     // The French layout's top row types "&é\"'(-è_çà" and, with Shift, the digits.
     {"FrenchLayout", false, "fr", {{{{XK_4, true}, {XK_5, true}}, "45"}, {{{XK_0, true}, {XK_4, true}}, "4"}}},
 };
 
-class TypedOnTheMinuteList : public testing::TestWithParam<Desktop> {
+// The program in a session with the accessibility bus and the desktop's keyboard layout, and a
+// watcher of its minute list on the bus, which listens to the keyboard where the desktop's reader does.
+class KeysOnTheBus : public testing::Test {
 protected:
+    explicit KeysOnTheBus(const Desktop& desktop) : desktop_(desktop) {}
+
+    const Desktop& desktop_;
+
     void SetUp() override {
         x_.emplace(std::vector<std::string>{VELMORA_PROGRAM},
                    // What a desktop with a screen reader running tells Qt programs.
                    std::vector<std::string>{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
                    Session::Options{.session_bus = true}, [this](Session& session) {
                        accessibility_bus_.emplace(session);
-                       use_layout(session, GetParam().layout);
+                       use_layout(session, desktop_.layout);
                    });
         std::vector<std::string> watch{SYSTEM_PYTHON3, WATCH_LIST, std::to_string(x().program().pid()), "Minutes",
                                        output().string()};
-        if (GetParam().reader_listens) watch.emplace_back("--listen");
+        if (desktop_.reader_listens) watch.emplace_back("--listen");
         watcher_.emplace(Command(std::move(watch), x().environment()),
                          ChildProcess::Descriptors{.output_file = x().scratch_folder() / "watcher.log"});
         ASSERT_TRUE(wait_until([&] { return !lines("ready").empty(); })) << "the minute list was not found on the bus\n"
@@ -122,7 +129,7 @@ protected:
     // Where the reader listens, waits until its listener hears a key: Qt starts handing the keys to
     // readers a moment after one registers. Shift alone is no key for the lists.
     testing::AssertionResult ready_to_type() {
-        if (!GetParam().reader_listens) return testing::AssertionSuccess();
+        if (!desktop_.reader_listens) return testing::AssertionSuccess();
         const auto heard = [&] { return !lines("heard").empty(); };
         const bool hears = wait_until([&] {
             x().tap_key(XK_Shift_L);
@@ -160,6 +167,13 @@ private:
     std::optional<ChildProcess> watcher_;
 };
 
+// Each number follows a real pause, longer than the second within which digits make one number,
+// begun once the list shows the number before.
+class TypedOnTheMinuteList : public KeysOnTheBus, public testing::WithParamInterface<Desktop> {
+protected:
+    TypedOnTheMinuteList() : KeysOnTheBus(GetParam()) {}
+};
+
 TEST_P(TypedOnTheMinuteList, NumbersAreTypedAsTheyAreRead) {
     const Desktop& desktop = GetParam();
     ASSERT_TRUE(ready_to_type());
@@ -195,6 +209,30 @@ TEST_P(TypedOnTheMinuteList, NumbersAreTypedAsTheyAreRead) {
 
 INSTANTIATE_TEST_SUITE_P(, TypedOnTheMinuteList, testing::ValuesIn(desktops),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Held, Return keeps Calculate down, and the keyboard repeats it as a release and a press at once. A
+// listening reader hands the program the press of a repeat a moment after its release, and on a busy
+// machine that moment can be long enough to be taken for a release of its own: each would calculate.
+class ReturnHeld : public KeysOnTheBus {
+protected:
+    ReturnHeld() : KeysOnTheBus(reader_listening) {}
+};
+
+TEST_F(ReturnHeld, WhileAReaderListensCalculatesOnceWhenLetGo) {
+    ASSERT_TRUE(ready_to_type());
+    for (int hold = 1; hold <= 3; ++hold) {
+        const std::size_t before = lines("shown").size();
+        x().press_key(XK_Return);
+        std::this_thread::sleep_for(std::chrono::seconds(3));  // long enough for many repeats
+        x().release_key(XK_Return);
+        const auto answers = [&] { return lines("shown").size() - before; };
+        ASSERT_TRUE(wait_until([&] { return answers() > 0; })) << "hold " << hold << " calculated nothing\n"
+                                                               << watched();
+        // An answer from a repeat would have come before this one.
+        std::this_thread::sleep_for(pause);
+        EXPECT_EQ(answers(), 1u) << "hold " << hold << " of three seconds calculated more than once\n" << watched();
+    }
+}
 
 }  // namespace
 }  // namespace velmora::accessibility
