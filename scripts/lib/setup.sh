@@ -40,8 +40,9 @@ accessibility_packages=("${desktop_session_packages[@]}" at-spi2-core dbus-daemo
 # What meeting the window on desktops set up as users set theirs up needs: the GTK theme bridge
 # for dark and high-contrast themes, a headless Wayland compositor with XWayland and Qt's
 # Wayland platform for Wayland sessions, a clipboard tool to paste what the window copies, and the
-# session bus's autolauncher, which a desktop without a session bus must not see the program start.
-desktop_packages=(qt6-gtk-platformtheme weston xwayland qt6-wayland xclip dbus-x11)
+# session bus's autolauncher, which a desktop without a session bus must not see the program start,
+# and the keyboard layout's switch, for a French keyboard.
+desktop_packages=(qt6-gtk-platformtheme weston xwayland qt6-wayland xclip dbus-x11 x11-xkb-utils)
 
 # What building the Debian package and its test need: the dependency lookup (dpkg-shlibdeps reads
 # the executable through file), Debian's and the desktop's checkers, the catalogue builder, git for

@@ -155,6 +155,13 @@ protected:
             << "the press action of " << button << " failed: " << read_file(prefs_.path() / "press.log");
     }
 
+    // Holds the key down long enough for the keyboard to repeat it many times, then lets go.
+    void hold(real_window::XId key) {
+        x().press_key(key);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        x().release_key(key);
+    }
+
     void type(std::initializer_list<real_window::XId> keys) {
         for (const real_window::XId key : keys) x().tap_key(key);
     }
@@ -193,16 +200,28 @@ private:
     std::optional<ChildProcess> orca_;
 };
 
+// Digits are heard as the number they make, also typed a pause apart, longer than the second within
+// which digits make one number: Orca hears every key first, and the key that the program then gets
+// carries no time of its own.
 TEST_F(HeardByOrca, EachListIsHeardWithItsLabelRoleAndValueOnFocusAndOnEveryChange) {
     EXPECT_TRUE(says({"Hours combo box", "10"}, 0)) << "at start";
     const struct {
         std::initializer_list<real_window::XId> keys;
         Utterances heard;
+        bool after_a_pause = false;
     } steps[] = {
-        {{XK_Down}, {"11"}},    {{XK_Up}, {"10"}},   {{XK_9}, {"9"}}, {{XK_Tab}, {"Minutes combo box", "10"}},
-        {{XK_1, XK_5}, {"15"}}, {{XK_Down}, {"16"}},
+        {{XK_Down}, {"11"}},
+        {{XK_Up}, {"10"}},
+        {{XK_9}, {"9"}},
+        {{XK_Tab}, {"Minutes combo box", "10"}},
+        {{XK_4}, {"4"}},
+        {{XK_4, XK_5}, {"45"}, true},  // not "44", "5"
+        {{XK_0, XK_4}, {"4"}, true},
+        {{XK_1, XK_5}, {"15"}, true},
+        {{XK_Down}, {"16"}},
     };
-    for (const auto& [keys, words] : steps) {
+    for (const auto& [keys, words, after_a_pause] : steps) {
+        if (after_a_pause) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         const std::size_t since = heard().size();
         type(keys);
         EXPECT_TRUE(says(words, since)) << "after the keys that should bring '" << words.back() << "'";
@@ -214,12 +233,13 @@ TEST_F(HeardByOrca, EveryCalculateIsHeardOnceHoweverItIsPressed) {
     const auto calculate = [this](const char* how) {
         const std::string way(how);
         if (way == "Return") x().tap_key(XK_Return);
+        if (way == "Return held") hold(XK_Return);
         if (way == "keypad Enter") x().tap_key(XK_KP_Enter);
         if (way == "the mouse") x().click(real_window::calculate_button.face.centre());
         if (way == "the press action") press_action("Calculate");
     };
     // The same answer again is heard again: the user asked again.
-    for (const char* how : {"Return", "Return", "keypad Enter", "the mouse", "the press action"}) {
+    for (const char* how : {"Return", "Return", "Return held", "keypad Enter", "the mouse", "the press action"}) {
         const std::size_t since = heard().size();
         calculate(how);
         EXPECT_TRUE(says_once("115 Degrees", since)) << "Calculate pressed with " << how;

@@ -112,9 +112,10 @@ TEST_P(Keys, PressThePictureButtonTheyBelongTo) {
 INSTANTIATE_TEST_SUITE_P(, Keys, testing::ValuesIn(key_cases),
                          [](const auto& info) { return std::string(info.param.what); });
 
-void send_key(QWidget* to, QEvent::Type type, bool auto_repeat, quint64 timestamp) {
+// A key as a listening screen reader hands it on: a copy without a time of its own, and not from the
+// window system.
+void send_key(QWidget* to, QEvent::Type type, bool auto_repeat) {
     QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), auto_repeat);
-    event.setTimestamp(timestamp);
     QApplication::sendEvent(to, &event);
 }
 
@@ -122,19 +123,16 @@ void send_key(QWidget* to, QEvent::Type type, bool auto_repeat, quint64 timestam
 // marked as repeats or, on X, not always.
 TEST_F(Desktop, ReturnHoldsCalculateDownAndTheReleaseCalculatesOnce) {
     QWidget* hours = list(names::CHour);
-    quint64 time = 1000;
-    send_key(hours, QEvent::KeyPress, false, time);
+    send_key(hours, QEvent::KeyPress, false);
     EXPECT_TRUE(calculate_is_sunken());
     for (const bool marked : {true, false, true, false}) {
-        time += 40;
-        send_key(hours, QEvent::KeyRelease, marked, time);
-        QTest::qWait(1);
-        send_key(hours, QEvent::KeyPress, marked, time);
+        send_key(hours, QEvent::KeyRelease, marked);
+        send_key(hours, QEvent::KeyPress, marked);
         QTest::qWait(50);
     }
     EXPECT_TRUE(calculate_is_sunken());
     EXPECT_EQ(answer(), "") << "calculated before the key came up";
-    send_key(hours, QEvent::KeyRelease, false, time + 1);
+    send_key(hours, QEvent::KeyRelease, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer() == "115 Degrees"; }, patience_ms)) << answer();
     EXPECT_FALSE(calculate_is_sunken());
 }

@@ -14,7 +14,7 @@
 #include "runtime/qt/form/qt_form.h"
 #include "runtime/qt/pictures/picture.h"
 #include "tests/support/button_design.h"
-#include "tools/desktop_session/wait_until.h"
+#include "tests/support/patience.h"
 #include "window/main_names.h"
 
 namespace names = velmora::window::names;
@@ -24,10 +24,6 @@ class QWidget;
 namespace velmora::runtime {
 void PrintTo(const FailedCall& call, std::ostream* out);
 }
-
-// How long Qt Test's waits wait for what they expect, in its milliseconds: as long as every other
-// wait in the suite, since only a fault makes any wait run out.
-inline constexpr int patience_ms = static_cast<int>(velmora::desktop_session::default_deadline.count());
 
 // The picture buttons of the window, with the stores they take their pictures from and their words.
 inline constexpr const auto& picture_buttons = velmora::button_design::buttons;

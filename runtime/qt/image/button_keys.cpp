@@ -5,13 +5,21 @@
 #include <QShortcut>
 #include <QTimer>
 #include <chrono>
-#include <cstdint>
 
 #include "runtime/qt/image/picture_view.h"
 
 namespace velmora::runtime {
 
 namespace {
+
+// How long a release waits for the press of a repeat. Straight from the window system, the press
+// follows at once: the wait is too short to see. A screen reader listening to the keyboard is handed
+// each key first, and Qt passes the program a copy of it only once the reader has answered, key by
+// key; a press can then come a tenth of a second and more after its release on a busy machine.
+std::chrono::milliseconds wait_for_repeat(const QKeyEvent& release) {
+    using namespace std::chrono_literals;
+    return release.spontaneous() ? 25ms : 300ms;
+}
 
 // Keypad Enter comes with the keypad modifier; any other modifier makes another key.
 bool is_enter(const QKeyEvent& event) {
@@ -25,13 +33,13 @@ bool is_enter(const QKeyEvent& event) {
 // The button stays down while the key is held, as it does under the mouse, and comes up with a
 // click when the key does. The keyboard's own repeats while the key is held press nothing more. X
 // sends each repeat as a release and a press at the same moment, and Qt does not always mark them as
-// repeats, so a release waits briefly for a press of the same moment before it counts.
+// repeats, so a release waits briefly for a press of the same key before it counts. How long is the
+// program's own clock's to say: a key's own time is no guide, since the copy of a key that a
+// listening screen reader hands on carries none.
 class EnterKeyPress : public QObject {
 public:
     explicit EnterKeyPress(PictureView& view) : QObject(&view), view_(view) {
-        // Long enough for the press that X sends with a repeat's release to arrive, too short to see.
         release_pending_.setSingleShot(true);
-        release_pending_.setInterval(std::chrono::milliseconds(25));
         QObject::connect(&release_pending_, &QTimer::timeout, this, [this] { finish_release(); });
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -47,8 +55,7 @@ private:
     bool take(const QKeyEvent& event) {
         if (event.type() == QEvent::KeyPress) {
             if (!is_enter(event)) return false;
-            const bool repeat =
-                release_pending_.isActive() && event.key() == held_key_ && event.timestamp() == release_time_;
+            const bool repeat = release_pending_.isActive() && event.key() == held_key_;
             if (repeat) release_pending_.stop();
             if (release_pending_.isActive()) finish_release();
             if (!event.isAutoRepeat() && !held_key_) {
@@ -58,10 +65,7 @@ private:
             return true;
         }
         if (!held_key_ || event.key() != held_key_) return false;
-        if (!event.isAutoRepeat() && !release_pending_.isActive()) {
-            release_time_ = event.timestamp();
-            release_pending_.start();
-        }
+        if (!event.isAutoRepeat() && !release_pending_.isActive()) release_pending_.start(wait_for_repeat(event));
         return true;
     }
 
@@ -74,7 +78,6 @@ private:
     PictureView& view_;
     int held_key_ = 0;  // the Return or Enter key that holds the button down, while it is held
     QTimer release_pending_;
-    std::uint64_t release_time_ = 0;
 };
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "runtime/qt/list/drop_down.h"
 
 #include <QAbstractItemView>
+#include <utility>
 
 #include "runtime/qt/list/list_accessible.h"
-#include "runtime/qt/list/list_typing.h"
 
 namespace velmora::runtime {
 
-DropDown::DropDown(QWidget* parent) : QComboBox(parent), typing_(new ListTyping(*this)) { installEventFilter(typing_); }
+DropDown::DropDown(QWidget* parent, TypingClock clock)
+    : QComboBox(parent), typing_(new ListTyping(*this, std::move(clock))) {
+    installEventFilter(typing_);
+}
 
 void DropDown::showPopup() {
     view()->installEventFilter(typing_);

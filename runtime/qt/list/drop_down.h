@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <chrono>
+
+#include "runtime/qt/list/list_typing.h"
 
 namespace velmora::runtime {
-
-class ListTyping;
 
 // The widget of a drop-down list, from which the user can only pick one of its items. It tells
 // screen readers of an item picked on it while it is closed, by a key or the mouse wheel. An item
@@ -16,7 +17,8 @@ class ListTyping;
 // start the code and memory of a list view that may never open.
 class DropDown : public QComboBox {
 public:
-    explicit DropDown(QWidget* parent);
+    // The typing reads the time between digits from the clock: the program's own, or a test's.
+    explicit DropDown(QWidget* parent, TypingClock clock = &std::chrono::steady_clock::now);
 
     // Installed again, a filter only moves to the front of the list's filters.
     void showPopup() override;

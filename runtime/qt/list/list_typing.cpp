@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <limits>
+#include <utility>
 
 #include "runtime/qt/list/list_accessible.h"
 
@@ -11,8 +12,7 @@ namespace velmora::runtime {
 
 namespace {
 
-// Key timestamps are the window system's, in milliseconds.
-constexpr unsigned long within_a_number = 1000;
+constexpr std::chrono::seconds within_a_number{1};
 
 // The item's number, if its text is digits alone.
 std::optional<int> number_of(const QString& text) {
@@ -25,19 +25,43 @@ std::optional<int> number_of(const QString& text) {
     return number;
 }
 
+// A key that only changes what the next key types: Shift for the digits of a French keyboard, AltGr
+// or a further level's shift for those of others. Qt names neither the fifth level's shift, which
+// reaches the digits of some layouts, nor the key that changes the layout: a key that it cannot name
+// and that types nothing is taken for such a key.
+bool is_modifier(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock: return true;
+        case 0: return key.text().isEmpty();
+        default: return false;
+    }
+}
+
 }  // namespace
 
-ListTyping::ListTyping(QComboBox& list) : QObject(&list), list_(list) {}
+ListTyping::ListTyping(QComboBox& list, TypingClock clock) : QObject(&list), list_(list), clock_(std::move(clock)) {}
 
 bool ListTyping::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (is_modifier(key)) return false;
     const std::optional<int> digit = typed_digit(key);
     if (!digit) {
         number_.reset();
         return key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && pick_highlighted();
     }
-    take(*digit, key.timestamp());
+    take(*digit);
     return true;
 }
 
@@ -54,10 +78,11 @@ int ListTyping::row_of(int number) const {
     return -1;
 }
 
-void ListTyping::take(int digit, unsigned long time) {
-    const bool goes_on = number_ && time >= last_digit_ && time - last_digit_ <= within_a_number &&
-                         *number_ <= (std::numeric_limits<int>::max() - digit) / 10;
-    last_digit_ = time;
+void ListTyping::take(int digit) {
+    const auto now = clock_();
+    const bool goes_on =
+        number_ && now - last_digit_ <= within_a_number && *number_ <= (std::numeric_limits<int>::max() - digit) / 10;
+    last_digit_ = now;
     if (goes_on && row_of(*number_ * 10 + digit) >= 0)
         number_ = *number_ * 10 + digit;
     else
