@@ -1,0 +1,104 @@
+#include "runtime/qt/label/beside_window.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmora::runtime {
+
+namespace {
+
+constexpr std::array sides{Side::end, Side::start, Side::below, Side::above};
+// How finely the least shrink that still fits is sought.
+constexpr int halvings = 7;
+
+// Whether the side is the window's right, for the sides beside it.
+bool on_right(Side side, bool right_to_left) { return (side == Side::end) != right_to_left; }
+
+int clamped(int value, int lowest, int highest) { return std::max(lowest, std::min(value, highest)); }
+
+// The largest shrink, down to `least`, at which the panel fits the room.
+std::optional<ExplanationLayout> least_shrunk(const LayOut& lay_out, QSize room, double least) {
+    std::optional<ExplanationLayout> fitting = lay_out(least, room);
+    if (!fitting) return std::nullopt;
+    double low = least;
+    double high = 1;
+    for (int halving = 0; halving < halvings; ++halving) {
+        const double middle = (low + high) / 2;
+        if (auto layout = lay_out(middle, room)) {
+            fitting = std::move(layout);
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return fitting;
+}
+
+}  // namespace
+
+QRect room_beside(QRect window, QRect screen, Side side, bool right_to_left, int gap) {
+    QRect room = screen;
+    switch (side) {
+        case Side::end:
+        case Side::start:
+            if (on_right(side, right_to_left))
+                room.setLeft(window.right() + 1 + gap);
+            else
+                room.setRight(window.left() - 1 - gap);
+            break;
+        case Side::below: room.setTop(window.bottom() + 1 + gap); break;
+        case Side::above: room.setBottom(window.top() - 1 - gap); break;
+    }
+    return room.isValid() ? room : QRect();
+}
+
+QRect stand(QSize panel, QRect room, Side side, QRect window, bool right_to_left) {
+    QRect placed(QPoint(), panel);
+    switch (side) {
+        case Side::end:
+        case Side::start:
+            placed.moveLeft(on_right(side, right_to_left) ? room.left() : room.right() + 1 - panel.width());
+            placed.moveTop(window.top());
+            break;
+        case Side::below:
+        case Side::above:
+            placed.moveTop(side == Side::below ? room.top() : room.bottom() + 1 - panel.height());
+            placed.moveLeft(right_to_left ? window.right() + 1 - panel.width() : window.left());
+            break;
+    }
+    placed.moveLeft(clamped(placed.left(), room.left(), room.right() + 1 - panel.width()));
+    placed.moveTop(clamped(placed.top(), room.top(), room.bottom() + 1 - panel.height()));
+    return placed;
+}
+
+Placed place_beside(QRect window, QRect screen, bool right_to_left, double least, QMargins frame,
+                    const LayOut& lay_out) {
+    constexpr int gap = 4;
+    const QSize frame_size(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const auto framed = [&](const ExplanationLayout& layout) { return layout.size + frame_size; };
+    const auto lay_out_framed = [&](double shrink, QSize room) { return lay_out(shrink, room - frame_size); };
+    std::optional<Placed> best;
+    for (const Side side : sides) {
+        const QRect room = room_beside(window, screen, side, right_to_left, gap);
+        if (room.isEmpty()) continue;
+        if (auto layout = lay_out_framed(1, room.size()))
+            return {stand(framed(*layout), room, side, window, right_to_left), std::move(*layout)};
+        auto layout = least_shrunk(lay_out_framed, room.size(), least);
+        if (layout && (!best || layout->shrink > best->layout.shrink))
+            best = Placed{stand(framed(*layout), room, side, window, right_to_left), std::move(*layout)};
+    }
+    if (best) return std::move(*best);
+    // No side holds it: on the screen as a whole, at the end side of the window as far as it goes.
+    std::optional<ExplanationLayout> layout = lay_out_framed(least, screen.size());
+    if (!layout) layout = lay_out(least, QSize(1 << 20, 1 << 20));
+    ExplanationLayout shown = std::move(*layout);
+    const QSize size = framed(shown).boundedTo(screen.size());
+    QRect beyond = screen;
+    if (on_right(Side::end, right_to_left))
+        beyond.setLeft(std::min(window.right() + 1 + gap, screen.right() + 1 - size.width()));
+    else
+        beyond.setRight(std::max(window.left() - 1 - gap, screen.left() + size.width() - 1));
+    return {stand(size, beyond, Side::end, window, right_to_left), std::move(shown)};
+}
+
+}  // namespace velmora::runtime
