@@ -184,10 +184,8 @@ TEST_P(LanguageOfScript, NamesTheOtherTimeWithTheSameAngle) {
                 for (int m = 0; m < 60; ++m)
                     if ((h != hour || m != minute) && half_degrees(h, m) == half_degrees(hour, minute)) other = {h, m};
             const std::string also = velmora::solver::explain({hour, minute}, *language).also.str();
-            if (other)
-                EXPECT_TRUE(holds(also, time_text(script, other->hour, other->minute))) << hour << ":" << minute;
-            else
-                EXPECT_EQ(also, none) << hour << ":" << minute;
+            const std::string expected = other ? time_text(script, other->hour, other->minute) : none;
+            EXPECT_TRUE(holds(also, expected) && (other || also == none)) << hour << ":" << minute << ": " << also;
         }
 }
 

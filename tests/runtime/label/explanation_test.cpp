@@ -171,15 +171,13 @@ TEST_F(BareLabel, StandsBesideTheWindowOnEveryScreenAndScaleWhereverTheWindowIs)
                 const bool has_room =
                     screen_asked.room == Screen::Room::anywhere ||
                     (screen_asked.room == Screen::Room::at_the_corners && place != std::string("centre"));
-                if (has_room) EXPECT_FALSE(shown_at.intersects(window)) << "over the window";
+                EXPECT_FALSE(has_room && shown_at.intersects(window)) << "over the window";
                 const bool ends_right = !language->right_to_left();
                 // Room enough at the end for the explanation at its own size, whatever it holds.
                 const bool room_at_end =
                     ends_right ? room.right() - window.right() > 600 : window.left() - room.left() > 600;
-                if (has_room && room_at_end) {
-                    EXPECT_TRUE(ends_right ? shown_at.left() > window.right() : shown_at.right() < window.left())
-                        << "not on the side where the text ends";
-                }
+                const bool at_end = ends_right ? shown_at.left() > window.right() : shown_at.right() < window.left();
+                EXPECT_TRUE(at_end || !has_room || !room_at_end) << "not on the side where the text ends";
                 label_->explain(Asked::by_key);
                 ASSERT_FALSE(shown());
             }
