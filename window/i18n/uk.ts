@@ -74,9 +74,9 @@
         <source>The hour hand moves %2 an hour and %3 a minute from twelve, so at %n:%1 it stands at %4.</source>
         <extracomment>The explanation&apos;s first step: where the hour hand stands. %n is the hour (1 to 12) and %1 the minute in two digits: write the time as the language writes one in a sentence (9:15, 9 h 15), with the word before it in the form the hour asks for (es &quot;a la 1:05&quot;, &quot;a las 9:15&quot;). %2 and %3 are 30° and 0.5°; %4 is the sum that gives the hand&apos;s angle, 9 × 30° + 15 × 0.5° = 277.5°.</extracomment>
         <translation>
-            <numerusform>Годинна стрілка проходить %2 за годину і %3 за хвилину, рахуючи від дванадцятої, тож о %n:%1 вона стоїть на %4.</numerusform>
-            <numerusform>Годинна стрілка проходить %2 за годину і %3 за хвилину, рахуючи від дванадцятої, тож о %n:%1 вона стоїть на %4.</numerusform>
-            <numerusform>Годинна стрілка проходить %2 за годину і %3 за хвилину, рахуючи від дванадцятої, тож о %n:%1 вона стоїть на %4.</numerusform>
+            <numerusform>Годинна стрілка проходить %2 за годину й %3 за хвилину, рахуючи від дванадцятої, тож о %n:%1 вона стоїть на %4.</numerusform>
+            <numerusform>Годинна стрілка проходить %2 за годину й %3 за хвилину, рахуючи від дванадцятої, тож о %n:%1 вона стоїть на %4.</numerusform>
+            <numerusform>Годинна стрілка проходить %2 за годину й %3 за хвилину, рахуючи від дванадцятої, тож о %n:%1 вона стоїть на %4.</numerusform>
         </translation>
     </message>
     <message>
