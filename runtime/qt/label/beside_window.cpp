@@ -2,36 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace velmora::runtime {
 
 namespace {
 
 constexpr std::array sides{Side::end, Side::start, Side::below, Side::above};
-// How finely the least shrink that still fits is sought.
-constexpr int halvings = 7;
 
 // Whether the side is the window's right, for the sides beside it.
 bool on_right(Side side, bool right_to_left) { return (side == Side::end) != right_to_left; }
 
 int clamped(int value, int lowest, int highest) { return std::max(lowest, std::min(value, highest)); }
 
-// The largest shrink, down to `least`, at which the panel fits the room.
-std::optional<ExplanationLayout> least_shrunk(const LayOut& lay_out, QSize room, double least) {
-    std::optional<ExplanationLayout> fitting = lay_out(least, room);
+// The largest of the shrinks (largest first) at which the panel fits the room, sought by halving
+// among the first ones down to `smallest`; none where it fits at none of them.
+std::optional<std::pair<std::size_t, ExplanationLayout>> least_shrunk(const LayOut& lay_out, QSize room,
+                                                                      const std::vector<double>& shrinks,
+                                                                      std::size_t smallest) {
+    std::optional<ExplanationLayout> fitting = lay_out(shrinks[smallest], room);
     if (!fitting) return std::nullopt;
-    double low = least;
-    double high = 1;
-    for (int halving = 0; halving < halvings; ++halving) {
-        const double middle = (low + high) / 2;
-        if (auto layout = lay_out(middle, room)) {
+    std::size_t fits = smallest;  // the largest shrink known to fit
+    std::size_t too_large = 0;    // the smallest known not to; the first, its own size, is tried before
+    while (fits - too_large > 1) {
+        const std::size_t middle = (fits + too_large) / 2;
+        if (auto layout = lay_out(shrinks[middle], room)) {
             fitting = std::move(layout);
-            low = middle;
+            fits = middle;
         } else {
-            high = middle;
+            too_large = middle;
         }
     }
-    return fitting;
+    return std::pair{fits, std::move(*fitting)};
 }
 
 }  // namespace
@@ -71,26 +73,30 @@ QRect stand(QSize panel, QRect room, Side side, QRect window, bool right_to_left
     return placed;
 }
 
-Placed place_beside(QRect window, QRect screen, bool right_to_left, double least, QMargins frame,
+Placed place_beside(QRect window, QRect screen, bool right_to_left, const std::vector<double>& shrinks, QMargins frame,
                     const LayOut& lay_out) {
     constexpr int gap = 4;
     const QSize frame_size(frame.left() + frame.right(), frame.top() + frame.bottom());
     const auto framed = [&](const ExplanationLayout& layout) { return layout.size + frame_size; };
     const auto lay_out_framed = [&](double shrink, QSize room) { return lay_out(shrink, room - frame_size); };
     std::optional<Placed> best;
+    std::size_t best_at = shrinks.size();  // the best side's shrink, as the place in the list
     for (const Side side : sides) {
         const QRect room = room_beside(window, screen, side, right_to_left, gap);
         if (room.isEmpty()) continue;
         if (auto layout = lay_out_framed(1, room.size()))
             return {stand(framed(*layout), room, side, window, right_to_left), std::move(*layout)};
-        auto layout = least_shrunk(lay_out_framed, room.size(), least);
-        if (layout && (!best || layout->shrink > best->layout.shrink))
-            best = Placed{stand(framed(*layout), room, side, window, right_to_left), std::move(*layout)};
+        // A later side takes the panel only larger than the best so far.
+        if (best_at <= 1) continue;
+        if (auto found = least_shrunk(lay_out_framed, room.size(), shrinks, best_at - 1)) {
+            best_at = found->first;
+            best = Placed{stand(framed(found->second), room, side, window, right_to_left), std::move(found->second)};
+        }
     }
     if (best) return std::move(*best);
     // No side holds it: on the screen as a whole, at the end side of the window as far as it goes.
-    std::optional<ExplanationLayout> layout = lay_out_framed(least, screen.size());
-    if (!layout) layout = lay_out(least, QSize(1 << 20, 1 << 20));
+    std::optional<ExplanationLayout> layout = lay_out_framed(shrinks.back(), screen.size());
+    if (!layout) layout = lay_out(shrinks.back(), QSize(1 << 20, 1 << 20));
     ExplanationLayout shown = std::move(*layout);
     const QSize size = framed(shown).boundedTo(screen.size());
     QRect beyond = screen;

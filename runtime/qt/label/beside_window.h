@@ -4,6 +4,7 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "runtime/qt/label/explanation_layout.h"
 
@@ -31,11 +32,12 @@ struct Placed {
 };
 
 // A panel beside a window, wholly on the screen and over no part of the window: at its own size on
-// the first side that holds it; where none does, on the side that holds it least shrunk, down to
-// `least`. Where no side holds it even then (a window nearly as large as the screen), it stands at
-// that shrink on the side where text ends, as near the window as the screen lets it, over the window.
-// The rectangle given back holds the panel's frame, `frame` round the panel laid out.
-Placed place_beside(QRect window, QRect screen, bool right_to_left, double least, QMargins frame,
+// the first side that holds it; where none does, on the side that holds it least shrunk, of the
+// shrinks given (largest first, its own size the first). Where no side holds it even at the last
+// (a window nearly as large as the screen), it stands at that shrink on the side where text ends, as
+// near the window as the screen lets it, over the window. The rectangle given back holds the
+// panel's frame, `frame` round the panel laid out.
+Placed place_beside(QRect window, QRect screen, bool right_to_left, const std::vector<double>& shrinks, QMargins frame,
                     const LayOut& lay_out);
 
 }  // namespace velmora::runtime

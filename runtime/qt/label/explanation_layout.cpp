@@ -36,8 +36,10 @@ int wrapped_height(const QString& text, const QFont& font, int width) {
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
+}  // namespace
+
 // Everything of a layout that does not depend on how its parts are set out.
-struct Parts {
+struct ExplanationParts {
     QFont font;
     int margin;
     int spacing;
@@ -48,7 +50,11 @@ struct Parts {
     int comfortable;  // as wide as a text is wanted
 };
 
-Parts parts_at(const ExplanationLook& look, const Figure& figure, const QString& closing_line, const QStringList& texts,
+namespace {
+
+using Parts = ExplanationParts;
+
+Parts measured(const ExplanationLook& look, const Figure& figure, const QString& closing_line, const QStringList& texts,
                double shrink) {
     Parts parts;
     parts.font = look.font;
@@ -123,16 +129,29 @@ std::optional<ExplanationLayout> figure_beside(const Parts& parts, const QString
 
 }  // namespace
 
-std::optional<ExplanationLayout> lay_out(const ExplanationLook& look, const Figure& figure, const QString& closing_line,
-                                         const QStringList& texts, double shrink, QSize room) {
-    const Parts parts = parts_at(look, figure, closing_line, texts, shrink);
+ExplanationLayouts::ExplanationLayouts(const ExplanationLook& look, const Figure& figure, QString closing_line,
+                                       QStringList texts)
+    : look_(look), figure_(figure), closing_line_(std::move(closing_line)), texts_(std::move(texts)) {}
+
+ExplanationLayouts::~ExplanationLayouts() = default;
+
+const ExplanationParts& ExplanationLayouts::parts_at(double shrink) {
+    for (const auto& [measured_at, parts] : parts_)
+        if (measured_at == shrink) return *parts;
+    parts_.emplace_back(shrink,
+                        std::make_unique<ExplanationParts>(measured(look_, figure_, closing_line_, texts_, shrink)));
+    return *parts_.back().second;
+}
+
+std::optional<ExplanationLayout> ExplanationLayouts::at(double shrink, QSize room) {
+    const Parts& parts = parts_at(shrink);
     // A room wider than high takes the figure beside the texts first.
     std::optional<ExplanationLayout> layout = room.width() > room.height()
-                                                  ? figure_beside(parts, closing_line, texts, room)
-                                                  : figure_above(parts, closing_line, texts, room);
+                                                  ? figure_beside(parts, closing_line_, texts_, room)
+                                                  : figure_above(parts, closing_line_, texts_, room);
     if (!layout)
-        layout = room.width() > room.height() ? figure_above(parts, closing_line, texts, room)
-                                              : figure_beside(parts, closing_line, texts, room);
+        layout = room.width() > room.height() ? figure_above(parts, closing_line_, texts_, room)
+                                              : figure_beside(parts, closing_line_, texts_, room);
     if (!layout) return std::nullopt;
     layout->shrink = shrink;
     layout->font = parts.font;
@@ -140,9 +159,14 @@ std::optional<ExplanationLayout> lay_out(const ExplanationLook& look, const Figu
     return layout;
 }
 
-double least_shrink(const ExplanationLook& look, double device_pixel_ratio) {
-    const double pixels = QFontInfo(look.font).pixelSize() * device_pixel_ratio;
-    return std::min(1.0, least_device_pixels / pixels);
+std::vector<double> ExplanationLayouts::shrinks(double device_pixel_ratio) const {
+    constexpr double step = 0.25;
+    const double points = look_.font.pointSizeF();
+    const double least = std::min(1.0, least_device_pixels / (QFontInfo(look_.font).pixelSize() * device_pixel_ratio));
+    std::vector<double> shrinks{1};
+    for (int steps = 1; (points - steps * step) / points >= least; ++steps)
+        shrinks.push_back((points - steps * step) / points);
+    return shrinks;
 }
 
 }  // namespace velmora::runtime

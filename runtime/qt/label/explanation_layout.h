@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QRect>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/interface/figure.h"
@@ -30,15 +32,36 @@ struct ExplanationLayout {
     std::vector<QRect> texts;
 };
 
-// The panel laid out with everything shrunk by `shrink` (1 is its own size) to stand within `room`:
-// the figure above the texts, or beside them where that suits the room better. Each text is as wide
-// as the room lets it be up to a comfortable line, and never narrower than its widest run that no
-// line may break. None where the room cannot hold it at that shrink.
-std::optional<ExplanationLayout> lay_out(const ExplanationLook& look, const Figure& figure, const QString& closing_line,
-                                         const QStringList& texts, double shrink, QSize room);
+struct ExplanationParts;
 
-// The smallest shrink at which the texts are still read: their letters no less than a few of the
-// screen's own pixels high.
-double least_shrink(const ExplanationLook& look, double device_pixel_ratio);
+// An explanation's panel laid out at any shrink (1 is its own size), what each shrink's fonts and
+// figure measure taken once, since a placement tries the same shrinks on several sides.
+class ExplanationLayouts {
+public:
+    ExplanationLayouts(const ExplanationLook& look, const Figure& figure, QString closing_line, QStringList texts);
+    ~ExplanationLayouts();
+    ExplanationLayouts(const ExplanationLayouts&) = delete;
+    ExplanationLayouts& operator=(const ExplanationLayouts&) = delete;
+
+    // The panel with everything shrunk to stand within `room`: the figure above the texts, or beside
+    // them where that suits the room better. Each text is as wide as the room lets it be up to a
+    // comfortable line, and never narrower than its widest run that no line may break. None where
+    // the room cannot hold it at that shrink.
+    std::optional<ExplanationLayout> at(double shrink, QSize room);
+
+    // The shrinks worth trying, largest first: its own size, then the texts a quarter of a point
+    // smaller each time, down to the least at which they are still read on a screen of that
+    // density, their letters no less than a few of its own pixels high.
+    std::vector<double> shrinks(double device_pixel_ratio) const;
+
+private:
+    const ExplanationParts& parts_at(double shrink);
+
+    const ExplanationLook& look_;
+    const Figure& figure_;
+    QString closing_line_;
+    QStringList texts_;
+    std::vector<std::pair<double, std::unique_ptr<ExplanationParts>>> parts_;
+};
 
 }  // namespace velmora::runtime

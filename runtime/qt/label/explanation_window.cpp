@@ -171,14 +171,13 @@ void ExplanationWindow::place() {
     const QScreen* screen = window.screen();
     const QRect frame = window.frameGeometry();
     const QRect room = screen ? screen->availableGeometry() : frame.adjusted(-1000, -1000, 1000, 1000);
-    const Figure& figure = figure_->figure();
-    const QString closing = closing_line_->text();
+    ExplanationLayouts layouts(look_, figure_->figure(), closing_line_->text(), shown_texts_);
     // What the platform draws round it, if anything; a tooltip on X has nothing.
     if (!windowHandle()) create();
     const QMargins margins = windowHandle()->frameMargins();
-    const Placed placed = place_beside(
-        frame, room, language_.right_to_left(), least_shrink(look_, screen ? screen->devicePixelRatio() : 1), margins,
-        [&](double shrink, QSize within) { return lay_out(look_, figure, closing, shown_texts_, shrink, within); });
+    const Placed placed =
+        place_beside(frame, room, language_.right_to_left(), layouts.shrinks(screen ? screen->devicePixelRatio() : 1),
+                     margins, [&](double shrink, QSize within) { return layouts.at(shrink, within); });
     set_out(placed.layout);
     setGeometry(placed.rect.marginsRemoved(margins));
 }
