@@ -38,6 +38,7 @@ void count_untranslated(QtMsgType type, const QMessageLogContext& context, const
 
 std::vector<std::string> steps_of(const velmora::runtime::Explanation& explanation) {
     std::vector<std::string> steps;
+    steps.reserve(explanation.working.size());
     for (const auto& step : explanation.working) steps.push_back(step.str());
     return steps;
 }
@@ -89,7 +90,8 @@ std::string kept(const Script& script, const std::vector<std::string>& terms) {
 
 // The time as a sentence writes it: the hour without a leading zero, the minute in two digits.
 std::string time_text(const Script& script, int hour, int minute) {
-    return written(script, hour) + ":" + written(script, minute / 10) + written(script, minute % 10);
+    const int tens = minute / 10;
+    return written(script, hour) + ":" + written(script, tens) + written(script, minute % 10);
 }
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

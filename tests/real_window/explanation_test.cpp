@@ -57,6 +57,7 @@ std::vector<std::pair<int, Rgb>> colours_by_area(const Image& image) {
             ++counts[(std::uint32_t{pixel.red} << 16) | (std::uint32_t{pixel.green} << 8) | pixel.blue];
         }
     std::vector<std::pair<int, Rgb>> colours;
+    colours.reserve(counts.size());
     for (const auto& [packed, count] : counts)
         colours.emplace_back(count, Rgb{static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
                                         static_cast<std::uint8_t>(packed)});

@@ -72,7 +72,7 @@ TEST(Working, MatchesTheAnswerAndFindsEveryTimeWithTheSameAngle) {
 }
 
 // A sum as the explanation keeps it whole: its terms joined by no-break spaces.
-std::string kept(std::string sum) {
+std::string kept(const std::string& sum) {
     std::string joined;
     for (const char character : sum) joined += character == ' ' ? "\u00a0" : std::string(1, character);
     return joined;
@@ -130,6 +130,7 @@ TEST(Explanation, InEnglish) {
         const auto explanation = velmora::solver::explain(c.time, velmora::runtime::Language::english());
         EXPECT_EQ(explanation.figure.description.str(), c.angle);
         std::vector<std::string> steps;
+        steps.reserve(explanation.working.size());
         for (const auto& step : explanation.working) steps.push_back(step.str());
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(explanation.also.str(), c.also);

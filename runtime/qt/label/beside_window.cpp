@@ -95,9 +95,11 @@ Placed place_beside(QRect window, QRect screen, bool right_to_left, const std::v
     }
     if (best) return std::move(*best);
     // No side holds it: on the screen as a whole, at the end side of the window as far as it goes.
-    std::optional<ExplanationLayout> layout = lay_out_framed(shrinks.back(), screen.size());
-    if (!layout) layout = lay_out(shrinks.back(), QSize(1 << 20, 1 << 20));
-    ExplanationLayout shown = std::move(*layout);
+    ExplanationLayout shown;
+    if (auto on_screen = lay_out_framed(shrinks.back(), screen.size()))
+        shown = std::move(*on_screen);
+    else if (auto larger = lay_out(shrinks.back(), QSize(1 << 20, 1 << 20)))  // cut to the screen below
+        shown = std::move(*larger);
     const QSize size = framed(shown).boundedTo(screen.size());
     QRect beyond = screen;
     if (on_right(Side::end, right_to_left))
