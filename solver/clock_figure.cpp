@@ -29,12 +29,12 @@ constexpr double hub_radius = 0.06;
 
 // The arrows that mark an angle of this many degrees or fewer.
 constexpr double narrow_angle = 10;
-constexpr double arrow_radius = 0.8;
+constexpr double arrow_radius = 0.81;
 constexpr double arrow_width = 0.022;
-constexpr double arrow_length = 12;   // degrees along the circle
-constexpr double arrow_gap = 1;       // degrees left between a tip and the hand it points at
-constexpr double barb_length = 3.5;   // degrees back from the tip
-constexpr double barb_spread = 0.03;  // across the circle, either way
+constexpr double arrow_length = 12;    // degrees along the circle
+constexpr double arrow_gap = 1;        // degrees left between a tip and the hand it points at
+constexpr double barb_length = 3.5;    // degrees back from the tip
+constexpr double barb_spread = 0.022;  // across the circle, either way
 
 constexpr Point centre{0, 0};
 

@@ -250,10 +250,25 @@ std::vector<Arc> arcs_of(const QImage& image, QPointF centre, double radius, con
 struct Dial {
     QImage image;
     QPointF centre;
+    double radius;  // out to the rim's outer edge
     QString written;
 };
 
-// The dial as drawn for a screen four times as dense, the better to read its angles.
+// The rim's outer edge: the farthest pixel off the face along each of the four axes, the nearest
+// of the four, since the written angle stands beyond the rim in one direction only.
+double rim_radius(const QImage& image, QPointF centre, QRgb face) {
+    double nearest = image.width() + image.height();
+    for (const QPointF axis : {QPointF(0, -1), QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0)}) {
+        double farthest = 0;
+        for (int r = 1; image.rect().contains((centre + axis * r).toPoint()); ++r)
+            if (image.pixel((centre + axis * r).toPoint()) != face) farthest = r;
+        nearest = std::min(nearest, farthest);
+    }
+    return nearest;
+}
+
+// The dial as drawn for a screen four times as dense, the better to read its angles. The dial is
+// smaller where its explanation had to shrink to stand beside the window, so each is measured.
 Dial drawn_dial() {
     auto* dial = explanation_made()->findChild<velmora::runtime::FigureView*>(QStringLiteral("figure"));
     constexpr int density = 4;
@@ -261,7 +276,9 @@ Dial drawn_dial() {
     image.setDevicePixelRatio(density);
     dial->render(&image);
     image.setDevicePixelRatio(1);
-    return {image, dial->origin() * density, dial->accessibleName()};
+    const QPointF centre = dial->origin() * density;
+    const QRgb face = dial->palette().color(QPalette::Window).rgb();
+    return {image, centre, rim_radius(image, centre, face), dial->accessibleName()};
 }
 
 // Whether every point along a ray from the centre, from `from` to `to` of the radius, is ink.
@@ -294,21 +311,14 @@ TEST_F(Explanation, TheDialAtEveryTimeShowsTheHandsAndTheSmallerAngle) {
         if (!explanation_shown()) QTest::keyClick(list(names::CHour), Qt::Key_F1);
         return drawn_dial();
     };
-    // Its colours and sizes, read from two times: the face in a corner, the ink where the hands
-    // meet, the sector straight up at 9:15; the radius where the rim ends at 12:00 (only the angle
-    // is written above).
+    // Its colours, read at 9:15: the face below the dial, the ink where the hands meet, the sector
+    // straight up.
     const Dial quarter_past_nine = open_at(9, 15);
-    const QRgb face = quarter_past_nine.image.pixel(2, 2);
+    ASSERT_GT(quarter_past_nine.radius, quarter_past_nine.image.width() / 4.0);
+    const QRgb face = quarter_past_nine.image.pixel(2, quarter_past_nine.image.height() - 3);
     const QRgb ink = quarter_past_nine.image.pixel(quarter_past_nine.centre.toPoint());
-    const Dial noon = open_at(12, 0);
-    double radius = 0;
-    for (int half_pixels = 2; half_pixels < noon.image.width(); ++half_pixels) {
-        const double r = half_pixels / 2.0;
-        const QPointF at = noon.centre + QPointF(r * std::sin(1.8), -r * std::cos(1.8));
-        if (noon.image.pixel(at.toPoint()) == ink) radius = r;
-    }
-    ASSERT_GT(radius, noon.image.width() / 4.0);
-    const QRgb sector = quarter_past_nine.image.pixel((quarter_past_nine.centre - QPointF(0, 0.75 * radius)).toPoint());
+    const QRgb sector = quarter_past_nine.image.pixel(
+        (quarter_past_nine.centre - QPointF(0, 0.75 * quarter_past_nine.radius)).toPoint());
     ASSERT_NE(sector, face);
     ASSERT_NE(sector, ink);
     const std::vector<QRgb> colours{face, ink, sector};
@@ -320,7 +330,7 @@ TEST_F(Explanation, TheDialAtEveryTimeShowsTheHandsAndTheSmallerAngle) {
             const double smaller = std::min(clockwise, 360 - clockwise);
             const Dial dial = open_at(hour, minute);
             SCOPED_TRACE(testing::Message() << hour << ":" << minute);
-            dial.image.save("/tmp/explain_work/dial.png");
+            const double radius = dial.radius;
 
             // Beyond the hour hand's reach only the minute hand stands.
             const auto long_hand = arcs_of(dial.image, dial.centre, 0.6 * radius, colours, ink);
@@ -356,7 +366,7 @@ TEST_F(Explanation, TheDialAtEveryTimeShowsTheHandsAndTheSmallerAngle) {
             // A narrow angle has an arrow on either side pointing at it, beyond the hands' tips.
             if (smaller > 0 && smaller <= 10) {
                 const double from = clockwise <= 180 ? hour_hand : minute_hand;
-                const auto arrows = arcs_of(dial.image, dial.centre, 0.8 * radius, colours, ink);
+                const auto arrows = arcs_of(dial.image, dial.centre, 0.81 * radius, colours, ink);
                 const auto arrow_at = [&](double degrees) {
                     return std::ranges::any_of(arrows, [&](const Arc& arc) { return arc.holds(degrees); });
                 };

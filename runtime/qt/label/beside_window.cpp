@@ -36,6 +36,17 @@ std::optional<std::pair<std::size_t, ExplanationLayout>> least_shrunk(const LayO
     return std::pair{fits, std::move(*fitting)};
 }
 
+// Where no side holds the panel: the screen from as near the window's end side as the panel can
+// stand and still be wholly on it.
+QRect as_near_as_the_screen_lets(QRect window, QRect screen, QSize panel, bool right_to_left, int gap) {
+    QRect near = screen;
+    if (on_right(Side::end, right_to_left))
+        near.setLeft(std::min(window.right() + 1 + gap, screen.right() + 1 - panel.width()));
+    else
+        near.setRight(std::max(window.left() - 1 - gap, screen.left() + panel.width() - 1));
+    return near;
+}
+
 }  // namespace
 
 QRect room_beside(QRect window, QRect screen, Side side, bool right_to_left, int gap) {
@@ -101,12 +112,9 @@ Placed place_beside(QRect window, QRect screen, bool right_to_left, const std::v
     else if (auto larger = lay_out(shrinks.back(), QSize(1 << 20, 1 << 20)))  // cut to the screen below
         shown = std::move(*larger);
     const QSize size = framed(shown).boundedTo(screen.size());
-    QRect beyond = screen;
-    if (on_right(Side::end, right_to_left))
-        beyond.setLeft(std::min(window.right() + 1 + gap, screen.right() + 1 - size.width()));
-    else
-        beyond.setRight(std::max(window.left() - 1 - gap, screen.left() + size.width() - 1));
-    return {stand(size, beyond, Side::end, window, right_to_left), std::move(shown)};
+    return {stand(size, as_near_as_the_screen_lets(window, screen, size, right_to_left, gap), Side::end, window,
+                  right_to_left),
+            std::move(shown)};
 }
 
 }  // namespace velmora::runtime

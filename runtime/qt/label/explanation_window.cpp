@@ -206,43 +206,50 @@ void ExplanationWindow::close_unless_pointer_near(QPoint global) {
     close_explanation();
 }
 
-bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* const window = anchor_.window();
-    switch (event->type()) {
-        case QEvent::KeyPress:
-            // Escape closes an open list first, as it always does.
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !QApplication::activePopupWidget()) {
-                if (const auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == window) {
-                    close_explanation();
-                    return true;
-                }
-            }
-            break;
-        case QEvent::MouseMove:
-            close_unless_pointer_near(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            break;
-        case QEvent::Leave:
-            if (watched == this || watched == &anchor_ || watched == window) close_unless_pointer_near(QCursor::pos());
-            break;
+// Escape closes an open list first, as it always does; then the explanation, whatever in the
+// window has the focus.
+bool ExplanationWindow::closes_on_escape(QObject* receiver, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Escape || QApplication::activePopupWidget()) return false;
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != anchor_.window()) return false;
+    close_explanation();
+    return true;
+}
+
+// It goes out of sight with its window's activity and back with it, moves with it and closes with it.
+void ExplanationWindow::follow_window(QEvent::Type change) {
+    switch (change) {
         case QEvent::WindowDeactivate:
-            if (watched != window) break;
             if (hovered())
                 close_explanation();
             else
                 hide();
             break;
         case QEvent::WindowActivate:
-            if (watched == window && isHidden()) {
+            if (isHidden()) {
                 place();
                 show();
             }
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (watched == window && isVisible()) place();
+            if (isVisible()) place();
             break;
-        case QEvent::Hide:
-            if (watched == window) close_explanation();
+        case QEvent::Hide: close_explanation(); break;
+        default: break;
+    }
+}
+
+bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == anchor_.window()) follow_window(event->type());
+    switch (event->type()) {
+        case QEvent::KeyPress: return closes_on_escape(watched, *static_cast<QKeyEvent*>(event));
+        case QEvent::MouseMove:
+            close_unless_pointer_near(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            break;
+        case QEvent::Leave:
+            if (watched == this || watched == &anchor_ || watched == anchor_.window())
+                close_unless_pointer_near(QCursor::pos());
             break;
         default: break;
     }

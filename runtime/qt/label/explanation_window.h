@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QFrame>
 #include <QKeySequence>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "runtime/interface/language.h"
 #include "runtime/qt/label/explanation_layout.h"
 
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -60,6 +62,8 @@ private:
     void take_colours();
     bool hovered() const noexcept { return asked_ == Asked::by_pointer; }
     void close_unless_pointer_near(QPoint global);
+    bool closes_on_escape(QObject* receiver, const QKeyEvent& key);
+    void follow_window(QEvent::Type change);
 
     QWidget& anchor_;
     const Language& language_;
