@@ -1,12 +1,12 @@
-// The time from asking for the answer's explanation to the explanation drawn: the pointer resting
-// on the answer, the explanation worked out, laid out beside it and painted, dial and words. The
-// first request, which also makes the explanation's window, is timed apart from the later ones.
+// The time from asking for the answer's explanation to the explanation drawn: the help key pressed,
+// the explanation worked out, laid out and placed beside the window, and painted, dial and words.
+// The first request, which also makes the explanation's window, is timed apart from the later ones.
+// Run it on a screen of a classroom's projector at each scale (bench/run does).
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 #include <memory>
 
 #include "bench/main_window.h"
@@ -15,8 +15,6 @@ namespace velmora::bench {
 namespace {
 
 using runtime::Event;
-
-QLabel* answer() { return label(names::Answer); }
 
 QWidget* explanation() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -30,24 +28,20 @@ void calculate(int hour_position, int minute_position) {
     main_window->deliver(names::Command1, Event::click);
 }
 
-// The pointer rests on the answer, and the explanation is painted before the request returns.
+// The help key is pressed, and the explanation is painted before the request returns.
 void ask_and_draw() {
-    QLabel* label = answer();
-    QHelpEvent resting(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
-    QApplication::sendEvent(label, &resting);
+    QTest::keyClick(list(names::CHour), Qt::Key_F1);
     explanation()->repaint();
 }
 
-void close_it() {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(main_window->window(), &escape);
-}
+void close_it() { QTest::keyClick(list(names::CHour), Qt::Key_Escape); }
 
 // Stops a benchmark whose request no longer shows what it should.
 void check_shown(benchmark::State& state, const char* time) {
     const QWidget* shown = explanation();
-    const auto* working = shown ? shown->findChild<QLabel*>("working") : nullptr;
-    if (run_time_errors == 0 && working && shown->isVisible() && working->text().contains(QLatin1String(time))) return;
+    const auto* first_step = shown ? shown->findChild<QLabel*>("step") : nullptr;
+    if (run_time_errors == 0 && first_step && shown->isVisible() && first_step->text().contains(QLatin1String(time)))
+        return;
     state.SkipWithError((std::string("the explanation of ") + time + " did not show").c_str());
 }
 

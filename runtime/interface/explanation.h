@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "runtime/interface/figure.h"
 #include "runtime/interface/text.h"
@@ -8,11 +9,12 @@
 namespace velmora::runtime {
 
 // What a label tells when its user asks why it shows what it shows: a figure, then the working in
-// words and what follows from it.
+// words, a step to a paragraph, and what follows from it. A step may hold runs kept whole (see
+// Language::kept_whole), which the runtime never breaks across lines.
 struct Explanation {
     Figure figure;
-    Text working;  // one or two sentences: how the caption follows
-    Text also;     // what follows from it
+    std::vector<Text> working;  // the steps, in the order they are taken
+    Text also;                  // what follows from it
 };
 
 // Works out the explanation when it is first asked for, so that a caption that is never asked

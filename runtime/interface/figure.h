@@ -9,8 +9,9 @@ namespace velmora::runtime {
 
 // A drawing handed to the runtime as data, which it draws as vectors at the screen's density and
 // never mirrors. Its units are its own: the origin at its centre, x to the right and y downwards;
-// the runtime scales the figure so that everything within `reach` of the origin fits beside the
-// room its captions need. Directions are degrees clockwise from straight up, as on a clock face.
+// the runtime draws `reach` units from the origin at the size it is asked for, and the figure takes
+// the room of what it draws, its captions included. Directions are degrees clockwise from straight
+// up, as on a clock face.
 // Each part is drawn in an ink that names its role, and the runtime gives each role a colour of
 // the desktop's palette, held to the contrast that text and graphics need against the face.
 enum class Ink {
@@ -58,6 +59,16 @@ struct Line {
     Ink ink = Ink::line;
 };
 
+// A stroke along a round, from the direction `from`, clockwise through `span` degrees.
+struct Arc {
+    Point centre;
+    double radius;
+    double from;
+    double span;
+    double width;
+    Ink ink = Ink::line;
+};
+
 // A filled sector of a round: from the direction `from`, clockwise through `span` degrees.
 struct Sector {
     Point centre;
@@ -67,19 +78,16 @@ struct Sector {
     Ink ink = Ink::shade;
 };
 
-// A text at the size of the desktop's text, set just beyond `at` in the given direction, so that it
-// never touches what ends at that point, however long it is. The figure leaves room around it for
-// the widest text such a caption may hold, so that figures drawn with different captions are drawn
-// at one size.
+// A text at the size of the text beside the figure, set just beyond `at` in the given direction, so
+// that it never touches what ends at that point, however long it is.
 struct Caption {
     Point at;
     double direction;
     Text text;
-    Text widest;
     Ink ink = Ink::line;
 };
 
-using Shape = std::variant<Circle, Disc, Ticks, Line, Sector, Caption>;
+using Shape = std::variant<Circle, Disc, Ticks, Line, Arc, Sector, Caption>;
 
 struct Figure {
     double reach = 1;

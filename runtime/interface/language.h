@@ -63,9 +63,12 @@ public:
     // A number as the language writes it, as in counted() but without a unit: "172.5", "172,5".
     std::string number(const Number& number) const;
 
-    // A time on a clock face as the language writes a time of day, without a part of the day:
-    // "9:15", "09:15" in German, "٩:١٥" in Arabic as Egypt writes it. The hour is from 1 to 12.
-    std::string time_of_day(int hour, int minute) const;
+    // A run of a sentence, such as a sum or a number with its unit, that stays whole on one line
+    // and keeps its order: its words joined by no-break spaces, and where the language is written
+    // from right to left in European digits (Hebrew, Arabic as Morocco writes it), set apart to read
+    // from left to right, as their sums are written. A language with digits of its own (Arabic as
+    // Egypt writes it) writes its sums in its own direction, as the sentence runs.
+    std::string kept_whole(std::string_view run) const;
 
     // What the runtime's Qt side keeps of a translation: its translator and its locale. Opaque
     // here, so that nothing of Qt reaches the handlers and the form descriptions.

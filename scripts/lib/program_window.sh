@@ -27,6 +27,17 @@ poll() {
 
 window_up() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 
-# Picks a quarter past nine from the keyboard as a person would (the window opens at ten past ten
-# with the focus on the hour list) and calculates with Return.
-calculate_quarter_past_nine() { xdotool key --window "$window" Up Tab Down Down Down Down Down Return; }
+# Picks a time from the keyboard as a person would (the window opens at ten past ten with the focus
+# on the hour list), moving each list by as many items as it takes, and calculates with Return:
+#     calculate_at HOUR MINUTE
+calculate_at() {
+  local keys=() step
+  for ((step = 10; step < $1; step++)); do keys+=(Down); done
+  for ((step = 10; step > $1; step--)); do keys+=(Up); done
+  keys+=(Tab)
+  for ((step = 10; step < $2; step++)); do keys+=(Down); done
+  for ((step = 10; step > $2; step--)); do keys+=(Up); done
+  xdotool key --window "$window" "${keys[@]}" Return
+}
+
+calculate_quarter_past_nine() { calculate_at 9 15; }

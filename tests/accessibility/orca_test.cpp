@@ -262,8 +262,10 @@ TEST_F(HeardByOrca, TheHelpKeyIsHeardAsTheWorking) {
     const std::size_t since = heard().size();
     x().tap_key(XK_F1);
     EXPECT_TRUE(
-        says_once("The hour hand moves half a degree a minute: at 10:10 it stands at 305°, the minute hand at "
-                  "60°. They are 245° apart, more than half a turn, so the smaller angle is 360° − 245° = 115°",
+        says_once("The hour hand moves 30° an hour and 0.5° a minute from twelve, so at 10:10 it stands at "
+                  "10 × 30° + 10 × 0.5° = 305°. The minute hand moves 6° a minute, so it stands at 10 × 6° = 60°. "
+                  "The hands are 305° − 60° = 245° apart. That is more than half a turn, so the smaller angle is "
+                  "360° − 245° = 115°",
                   since));
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "solver/explanation.h"
@@ -70,40 +71,68 @@ TEST(Working, MatchesTheAnswerAndFindsEveryTimeWithTheSameAngle) {
         }
 }
 
-// The working in English, with the second sentence for hands less and more than half a turn apart.
+// A sum as the explanation keeps it whole: its terms joined by no-break spaces.
+std::string kept(const std::string& sum) {
+    std::string joined;
+    for (const char character : sum) joined += character == ' ' ? "\u00a0" : std::string(1, character);
+    return joined;
+}
+
+// The working in English, a step to a paragraph: each hand, how far apart they are, and the smaller
+// angle said as a teacher says it, for hands less than, exactly and more than half a turn apart and
+// for hands on top of each other.
 TEST(Explanation, InEnglish) {
     struct Case {
         ClockTime time;
         const char* angle;
-        const char* working;
-        const char* also;
+        std::vector<std::string> steps;
+        std::string also;
     };
+    const std::string hour_rule = "The hour hand moves 30° an hour and 0.5° a minute from twelve, so at ";
     const Case cases[] = {
         {{9, 15},
          "172.5°",
-         "The hour hand moves half a degree a minute: at 9:15 it stands at 277.5°, the minute hand at 90°. "
-         "They are 187.5° apart, more than half a turn, so the smaller angle is 360° − 187.5° = 172.5°.",
+         {hour_rule + "9:15 it stands at " + kept("9 × 30° + 15 × 0.5° = 277.5°") + ".",
+          "The minute hand moves 6° a minute, so it stands at " + kept("15 × 6° = 90°") + ".",
+          "The hands are " + kept("277.5° − 90° = 187.5°") + " apart.",
+          "That is more than half a turn, so the smaller angle is " + kept("360° − 187.5° = 172.5°") + "."},
          "The hands make the same angle at 2:45."},
         {{3, 0},
          "90°",
-         "The hour hand moves half a degree a minute: at 3:00 it stands at 90°, the minute hand at 0°. "
-         "They are 90° apart, and that is the smaller angle.",
+         {hour_rule + "3:00 it stands at " + kept("3 × 30° + 0 × 0.5° = 90°") + ".",
+          "The minute hand moves 6° a minute, so it stands at " + kept("0 × 6° = 0°") + ".",
+          "The hands are " + kept("90° − 0° = 90°") + " apart.",
+          "That is less than half a turn, so it is the smaller angle."},
          "The hands make the same angle at 9:00."},
         {{12, 0},
          "0°",
-         "The hour hand moves half a degree a minute: at 12:00 it stands at 0°, the minute hand at 0°. "
-         "They are 0° apart, and that is the smaller angle.",
+         {hour_rule + "12:00 it stands at " + kept("0 × 30° + 0 × 0.5° = 0°") + ".",
+          "The minute hand moves 6° a minute, so it stands at " + kept("0 × 6° = 0°") + ".",
+          "The hands lie on top of each other, so the angle between them is 0°."},
          "No other time gives the same angle."},
-        {{10, 10},
-         "115°",
-         "The hour hand moves half a degree a minute: at 10:10 it stands at 305°, the minute hand at 60°. "
-         "They are 245° apart, more than half a turn, so the smaller angle is 360° − 245° = 115°.",
-         "The hands make the same angle at 1:50."},
+        {{6, 0},
+         "180°",
+         {hour_rule + "6:00 it stands at " + kept("6 × 30° + 0 × 0.5° = 180°") + ".",
+          "The minute hand moves 6° a minute, so it stands at " + kept("0 × 6° = 0°") + ".",
+          "The hands are " + kept("180° − 0° = 180°") + " apart.",
+          "That is exactly half a turn, so both angles are 180°."},
+         "No other time gives the same angle."},
+        {{1, 5},
+         "2.5°",
+         {hour_rule + "1:05 it stands at " + kept("1 × 30° + 5 × 0.5° = 32.5°") + ".",
+          "The minute hand moves 6° a minute, so it stands at " + kept("5 × 6° = 30°") + ".",
+          "The hands are " + kept("32.5° − 30° = 2.5°") + " apart.",
+          "That is less than half a turn, so it is the smaller angle."},
+         "The hands make the same angle at 10:55."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.time.hour << ":" << c.time.minute);
         const auto explanation = velmora::solver::explain(c.time, velmora::runtime::Language::english());
         EXPECT_EQ(explanation.figure.description.str(), c.angle);
-        EXPECT_EQ(explanation.working.str(), c.working);
+        std::vector<std::string> steps;
+        steps.reserve(explanation.working.size());
+        for (const auto& step : explanation.working) steps.push_back(step.str());
+        EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(explanation.also.str(), c.also);
     }
 }
@@ -143,6 +172,37 @@ TEST(ClockFigure, ItsHandsStandWhereTheClockPutsThemAndTheAngleIsShadedAndWritte
             });
             ASSERT_NE(caption, figure.shapes.end());
             EXPECT_EQ(std::get<velmora::runtime::Caption>(*caption).text.str(), figure.description.str());
+        }
+}
+
+// An angle of 10° or less is marked by an arrow on either side that points at it: each arc stands
+// outside the angle, its tip just short of a hand; a wider angle, or none, has no arrows.
+TEST(ClockFigure, ANarrowAngleHasAnArrowOnEitherSide) {
+    for (int hour = 1; hour <= 12; ++hour)
+        for (int minute = 0; minute < 60; ++minute) {
+            SCOPED_TRACE(testing::Message() << hour << ":" << minute);
+            const auto figure = velmora::solver::explain({hour, minute}, velmora::runtime::Language::english()).figure;
+            const double hour_hand = 30 * (hour % 12) + 0.5 * minute;
+            const double minute_hand = 6 * minute;
+            const double clockwise = std::fmod(minute_hand - hour_hand + 360, 360);
+            const double smaller = std::min(clockwise, 360 - clockwise);
+            const double from = clockwise <= 180 ? hour_hand : minute_hand;
+            std::vector<velmora::runtime::Arc> arcs;
+            for (const auto& shape : figure.shapes)
+                if (const auto* arc = std::get_if<velmora::runtime::Arc>(&shape)) arcs.push_back(*arc);
+            if (smaller == 0 || smaller > 10) {
+                EXPECT_TRUE(arcs.empty());
+                continue;
+            }
+            ASSERT_EQ(arcs.size(), 2U);
+            // Degrees clockwise from the angle's start, between -180 and 180.
+            const auto past_start = [&](double direction) { return std::remainder(direction - from, 360.0); };
+            const auto& before = past_start(arcs[0].from) < 0 ? arcs[0] : arcs[1];
+            const auto& after = &before == &arcs[0] ? arcs[1] : arcs[0];
+            EXPECT_LT(past_start(before.from + before.span), 0) << "the arrow before the angle reaches into it";
+            EXPECT_GT(past_start(before.from + before.span), -2.5) << "the arrow before the angle stops far from it";
+            EXPECT_GT(past_start(after.from), smaller) << "the arrow after the angle reaches into it";
+            EXPECT_LT(past_start(after.from), smaller + 2.5) << "the arrow after the angle stops far from it";
         }
 }
 

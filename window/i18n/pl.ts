@@ -61,39 +61,62 @@
         <translation>Enter oblicza, Ctrl+Q kończy</translation>
     </message>
     <message>
-        <source>The hour hand moves half a degree a minute: at %1 it stands at %2°, the minute hand at %3°.</source>
-        <extracomment>The first sentence of the explanation of an answer. %1 is the time, %2 and %3 are numbers of degrees measured clockwise from twelve, as the language writes numbers.</extracomment>
-        <translation>Wskazówka godzinowa przesuwa się o pół stopnia na minutę: o %1 stoi na %2°, a wskazówka minutowa na %3°.</translation>
-    </message>
-    <message>
-        <source>They are %1° apart, and that is the smaller angle.</source>
-        <extracomment>The second sentence of the explanation, where the hands are at most 180 degrees apart. %1 is how far apart they are, which is the answer&apos;s number.</extracomment>
-        <translation>Dzieli je %1° i to jest mniejszy kąt.</translation>
-    </message>
-    <message>
         <source>No other time gives the same angle.</source>
         <extracomment>Below the explanation of an answer, where no other time gives the same angle.</extracomment>
         <translation>Żadna inna godzina nie daje tego samego kąta.</translation>
     </message>
     <message>
-        <source>The hands make the same angle at %1.</source>
-        <extracomment>Below the explanation of an answer: the other time that gives the same angle (%1, as the language writes times).</extracomment>
-        <translation>Wskazówki tworzą ten sam kąt o %1.</translation>
-    </message>
-    <message>
         <source>%1°</source>
-        <extracomment>The smaller angle written beside the shaded sector of the clock in the explanation. %1 is the number as the language writes it.</extracomment>
+        <extracomment>An angle in the explanation of an answer, also written beside the shaded sector of its clock. %1 is the number of degrees as the language writes numbers.</extracomment>
         <translation>%1°</translation>
     </message>
-    <message>
-        <source>They are %1° apart, more than half a turn, so the smaller angle is %2° − %1° = %3°.</source>
-        <extracomment>The second sentence of the explanation, where the hands are more than 180 degrees apart. %1 is how far apart they are, %2 a full turn (360), %3 the smaller angle, the answer&apos;s number.</extracomment>
-        <translation>Dzieli je %1°, więcej niż pół obrotu, więc mniejszy kąt to %2° − %1° = %3°.</translation>
+    <message numerus="yes">
+        <source>The hour hand moves %2 an hour and %3 a minute from twelve, so at %n:%1 it stands at %4.</source>
+        <extracomment>The explanation&apos;s first step: where the hour hand stands. %n is the hour (1 to 12) and %1 the minute in two digits: write the time as the language writes one in a sentence (9:15, 9 h 15), with the word before it in the form the hour asks for (es &quot;a la 1:05&quot;, &quot;a las 9:15&quot;). %2 and %3 are 30° and 0.5°; %4 is the sum that gives the hand&apos;s angle, 9 × 30° + 15 × 0.5° = 277.5°.</extracomment>
+        <translation>
+            <numerusform>Wskazówka godzinowa przesuwa się o %2 na godzinę i o %3 na minutę, licząc od dwunastej, więc o %n:%1 stoi na %4.</numerusform>
+            <numerusform>Wskazówka godzinowa przesuwa się o %2 na godzinę i o %3 na minutę, licząc od dwunastej, więc o %n:%1 stoi na %4.</numerusform>
+            <numerusform>Wskazówka godzinowa przesuwa się o %2 na godzinę i o %3 na minutę, licząc od dwunastej, więc o %n:%1 stoi na %4.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>The explanation&apos;s two sentences (%1, %2) one after the other; a language that writes no space between sentences leaves it out.</extracomment>
-        <translation>%1 %2</translation>
+        <source>The minute hand moves %1 a minute, so it stands at %2.</source>
+        <extracomment>The explanation&apos;s second step: where the minute hand stands. %1 is 6°; %2 is the sum that gives the hand&apos;s angle, 15 × 6° = 90°.</extracomment>
+        <translation>Wskazówka minutowa przesuwa się o %1 na minutę, więc stoi na %2.</translation>
+    </message>
+    <message>
+        <source>The hands lie on top of each other, so the angle between them is %1.</source>
+        <extracomment>The explanation&apos;s last step where both hands point the same way (at 12:00). %1 is 0°.</extracomment>
+        <translation>Wskazówki leżą jedna na drugiej, więc kąt między nimi wynosi %1.</translation>
+    </message>
+    <message>
+        <source>The hands are %1 apart.</source>
+        <extracomment>The explanation&apos;s third step: how far apart the hands are. %1 is the sum that gives it, the larger hand&apos;s angle less the smaller one&apos;s: 277.5° − 90° = 187.5°.</extracomment>
+        <translation>Kąt między wskazówkami wynosi %1.</translation>
+    </message>
+    <message>
+        <source>That is less than half a turn, so it is the smaller angle.</source>
+        <extracomment>The explanation&apos;s last step where the hands are less than half a turn apart: that angle is the answer.</extracomment>
+        <translation>To mniej niż pół obrotu, więc jest to mniejszy kąt.</translation>
+    </message>
+    <message>
+        <source>That is exactly half a turn, so both angles are %1.</source>
+        <extracomment>The explanation&apos;s last step where the hands are exactly half a turn apart (at 6:00): the two angles they make are equal. %1 is 180°.</extracomment>
+        <translation>To dokładnie pół obrotu, więc oba kąty wynoszą %1.</translation>
+    </message>
+    <message>
+        <source>That is more than half a turn, so the smaller angle is %1.</source>
+        <extracomment>The explanation&apos;s last step where the hands are more than half a turn apart. %1 is the sum that gives the smaller angle, a full turn less how far apart they are: 360° − 187.5° = 172.5°.</extracomment>
+        <translation>To więcej niż pół obrotu, więc mniejszy kąt wynosi %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The hands make the same angle at %n:%1.</source>
+        <extracomment>Below the explanation of an answer: the other time that gives the same angle. %n is its hour and %1 its minute in two digits, written as in the explanation&apos;s first step.</extracomment>
+        <translation>
+            <numerusform>Wskazówki tworzą ten sam kąt o %n:%1.</numerusform>
+            <numerusform>Wskazówki tworzą ten sam kąt o %n:%1.</numerusform>
+            <numerusform>Wskazówki tworzą ten sam kąt o %n:%1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -115,6 +138,11 @@
         <source>Return</source>
         <extracomment>A key&apos;s name as the keyboards of the language print it, in a button&apos;s tooltip.</extracomment>
         <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>A key&apos;s name as the keyboards of the language print it, in the line that tells how to close an explanation.</extracomment>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
@@ -255,11 +283,6 @@
         <translation>nie można uruchomić: zabrakło pamięci (zob. ulimit -v).</translation>
     </message>
     <message>
-        <source>Key: %1</source>
-        <extracomment>The last line of an answer&apos;s explanation: the key (%1, F1) that shows it wherever the focus is.</extracomment>
-        <translation>Klawisz: %1</translation>
-    </message>
-    <message>
         <source>Run-time error: overflow</source>
         <extracomment>A calculation gave a number too large for its type.</extracomment>
         <translation>Błąd wykonania: przepełnienie</translation>
@@ -288,6 +311,16 @@
         <source>cannot start: its window is described wrongly (%1).</source>
         <extracomment>The line the program ends with when its window is described wrongly (%1, in English): a fault of the program&apos;s own build, which no user should meet.</extracomment>
         <translation>nie można uruchomić: okno jest błędnie opisane (%1).</translation>
+    </message>
+    <message>
+        <source>%1 or %2 closes this explanation.</source>
+        <extracomment>The line at the top of an answer&apos;s explanation that tells how to close it: %1 is the Escape key&apos;s name (Esc) and %2 the help key&apos;s (F1), which also opens it. A close button stands beside it.</extracomment>
+        <translation>%1 lub %2 zamyka to objaśnienie.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>What a screen reader calls the button that closes an answer&apos;s explanation.</extracomment>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

@@ -7,11 +7,11 @@ namespace velmora::runtime {
 void Explaining::set(Explainer explainer) {
     explainer_ = std::move(explainer);
     worked_.reset();
-    if (!window_ || !window_->isVisible()) return;
+    if (!window_ || !window_->is_open()) return;
     if (const Explanation* explanation = worked())
-        window_->show_beside(*explanation);
+        window_->follow(*explanation);
     else
-        window_->hide();
+        window_->close_explanation();
 }
 
 const Explanation* Explaining::worked() {
@@ -19,11 +19,15 @@ const Explanation* Explaining::worked() {
     return worked_ ? &*worked_ : nullptr;
 }
 
-bool Explaining::show() {
+bool Explaining::ask(Asked asked) {
+    if (asked == Asked::by_key && window_ && window_->is_open()) {
+        window_->close_explanation();
+        return false;
+    }
     const Explanation* explanation = worked();
     if (!explanation) return false;
     if (!window_) window_ = new ExplanationWindow(control_, language_);
-    window_->show_beside(*explanation);
+    window_->open(*explanation, asked);
     return true;
 }
 

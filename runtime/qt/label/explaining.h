@@ -28,8 +28,9 @@ public:
     // the caption has none.
     const Explanation* worked();
 
-    // Shows the explanation beside the control; false where there is none to show.
-    bool show();
+    // Answers the user's asking: shows the explanation, or closes it where the help key asks again
+    // while it is open. True where it is shown.
+    bool ask(Asked asked);
 
 private:
     QWidget& control_;

@@ -13,9 +13,6 @@ namespace velmora::runtime {
 
 namespace {
 
-// Room left between the figure's captions and the widget's edge, in pixels.
-constexpr double margin = 6;
-
 double luminance(const QColor& colour) {
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -40,7 +37,7 @@ QPointF toward(double degrees) {
     return {std::sin(radians), -std::cos(radians)};
 }
 
-// How a figure's units stand on the widget: scaled about its centre.
+// How a figure's units stand on the widget: scaled about the origin.
 struct Frame {
     double scale;
 
@@ -48,24 +45,24 @@ struct Frame {
     double length(double units) const { return units * scale; }
 };
 
-// A caption's box, set beyond its point in its direction so that its nearest corner clears it.
+// A caption's box, set beyond its point in its direction so that its nearest corner clears it by
+// a quarter of a line.
 QRectF caption_box(const QFontMetricsF& metrics, const Frame& frame, const Caption& caption) {
     const QSizeF size(metrics.horizontalAdvance(qstring(caption.text.str())), metrics.height());
     const QPointF centre =
-        frame.at(caption.at) + toward(caption.direction) * (4 + std::hypot(size.width(), size.height()) / 2);
+        frame.at(caption.at) +
+        toward(caption.direction) * (metrics.height() / 4 + std::hypot(size.width(), size.height()) / 2);
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
-// The room a caption takes beyond the figure's reach, whichever way it stands.
-double caption_room(const QFontMetricsF& metrics, const Figure& figure) {
-    double room = 0;
-    for (const Shape& shape : figure.shapes)
-        if (const auto* caption = std::get_if<Caption>(&shape)) {
-            const double widest = std::max(metrics.horizontalAdvance(qstring(caption->text.str())),
-                                           metrics.horizontalAdvance(qstring(caption->widest.str())));
-            room = std::max(room, 4 + std::hypot(widest, metrics.height()));
-        }
-    return room;
+// A path along a round, clockwise from `from` through `span` degrees.
+QPainterPath arc_path(QPointF centre, double radius, double from, double span) {
+    const QRectF round(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QPainterPath path;
+    // Qt counts angles counter-clockwise from three o'clock.
+    path.arcMoveTo(round, 90 - from);
+    path.arcTo(round, 90 - from, -span);
+    return path;
 }
 
 void draw(QPainter& painter, const Frame& frame, const FigureColours& colours, const Shape& shape) {
@@ -95,14 +92,15 @@ void draw(QPainter& painter, const Frame& frame, const FigureColours& colours, c
             } else if constexpr (std::is_same_v<Part, Line>) {
                 painter.setPen(pen(part.ink, part.width));
                 painter.drawLine(frame.at(part.from), frame.at(part.to));
+            } else if constexpr (std::is_same_v<Part, Arc>) {
+                painter.setPen(pen(part.ink, part.width));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPath(arc_path(frame.at(part.centre), frame.length(part.radius), part.from, part.span));
             } else if constexpr (std::is_same_v<Part, Sector>) {
                 if (part.span <= 0) return;
-                const double r = frame.length(part.radius);
                 const QPointF centre = frame.at(part.centre);
-                QPainterPath sector;
-                sector.moveTo(centre);
-                // Qt counts angles counter-clockwise from three o'clock.
-                sector.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 90 - part.from, -part.span);
+                QPainterPath sector = arc_path(centre, frame.length(part.radius), part.from, part.span);
+                sector.lineTo(centre);
                 sector.closeSubpath();
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(colours.of(part.ink));
@@ -125,9 +123,9 @@ double contrast_ratio(const QColor& one, const QColor& other) {
 }
 
 FigureColours FigureColours::from(const QPalette& palette) {
-    const QColor face = palette.color(QPalette::ToolTipBase);
+    const QColor face = palette.color(QPalette::Window);
     const QColor starker = luminance(face) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
-    const QColor line = held_against(face, palette.color(QPalette::ToolTipText), starker, 4.5);
+    const QColor line = held_against(face, palette.color(QPalette::WindowText), starker, 4.5);
     return {face, line, held_against(face, palette.color(QPalette::Highlight), line, 3.0)};
 }
 
@@ -140,7 +138,7 @@ const QColor& FigureColours::of(Ink ink) const {
     return line;
 }
 
-FigureView::FigureView(QWidget* parent, int side) : QWidget(parent) { setFixedSize(side, side); }
+FigureView::FigureView(QWidget* parent) : QWidget(parent) {}
 
 void FigureView::set_figure(Figure figure) {
     figure_ = std::move(figure);
@@ -149,16 +147,32 @@ void FigureView::set_figure(Figure figure) {
     update();
 }
 
+void FigureView::set_scale(double scale) {
+    scale_ = scale;
+    update();
+}
+
+QRectF FigureView::extent(const Figure& figure, double scale, const QFont& font) {
+    const Frame frame{scale};
+    const double reach = frame.length(figure.reach);
+    QRectF drawn(-reach, -reach, 2 * reach, 2 * reach);
+    const QFontMetricsF metrics(font);
+    for (const Shape& shape : figure.shapes)
+        if (const auto* caption = std::get_if<Caption>(&shape)) drawn |= caption_box(metrics, frame, *caption);
+    // A pixel more each way for the smoothing of the edges.
+    return drawn.adjusted(-1, -1, 1, 1);
+}
+
+// Centred, should the widget be given more room than the drawing takes.
+QPointF FigureView::origin() const { return QPointF(width(), height()) / 2 - extent(figure_, scale_, font()).center(); }
+
 void FigureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const FigureColours colours = FigureColours::from(palette());
     painter.fillRect(rect(), colours.face);
-    painter.translate(width() / 2.0, height() / 2.0);
-    const double room =
-        std::min(width(), height()) / 2.0 - margin - caption_room(QFontMetricsF(painter.font()), figure_);
-    const Frame frame{std::max(room, 1.0) / figure_.reach};
-    for (const Shape& shape : figure_.shapes) draw(painter, frame, colours, shape);
+    painter.translate(origin());
+    for (const Shape& shape : figure_.shapes) draw(painter, Frame{scale_}, colours, shape);
 }
 
 }  // namespace velmora::runtime

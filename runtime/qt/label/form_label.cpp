@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QStringList>
 
 #include "runtime/qt/words/qstring.h"
 
@@ -50,20 +51,27 @@ void FormLabel::show_notice_anew() {
     QAccessible::updateAccessibility(&shown);
 }
 
+// Read aloud, the steps follow each other as sentences do; the isolates and no-break spaces that keep
+// a sum whole and in its order on the screen say nothing to the ear.
 QString FormLabel::working() {
     const Explanation* explanation = explaining_ ? explaining_->worked() : nullptr;
-    return explanation ? qstring(explanation->working.str()) : QString();
+    if (!explanation) return {};
+    QStringList steps;
+    for (const Text& step : explanation->working) steps.append(qstring(step.str()));
+    QString said = steps.join(QLatin1Char(' '));
+    for (const char16_t isolate : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'}) said.remove(QChar(isolate));
+    return said.replace(QChar(u'\u00a0'), QLatin1Char(' '));
 }
 
-void FormLabel::explain(bool asked_by_key) {
-    if (!explaining_ || !explaining_->show()) return;
-    if (asked_by_key) tell(working());
+void FormLabel::explain(Asked asked) {
+    if (!explaining_ || !explaining_->ask(asked)) return;
+    if (asked == Asked::by_key) tell(working());
 }
 
 bool FormLabel::event(QEvent* event) {
     if (explaining_) switch (event->type()) {
-            case QEvent::ToolTip: explain(false); return true;
-            case QEvent::MouseButtonPress: explain(false); break;
+            case QEvent::ToolTip: explain(Asked::by_pointer); return true;
+            case QEvent::MouseButtonPress: explain(Asked::by_click); break;
             default: break;
         }
     return QLabel::event(event);

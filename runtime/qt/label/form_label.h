@@ -14,7 +14,8 @@ namespace velmora::runtime {
 // it spoken by screen readers, wherever the focus is, as a notice that says the caption, or what
 // the label tells of it (such as that it was copied) until the caption is written again. A label
 // that explains its caption shows the explanation its handler wrote with it, when asked: the
-// pointer resting on it, a click on it, or the help key anywhere in its window.
+// pointer resting on it, a click on it, or the help key anywhere in its window, which closes it
+// again.
 class FormLabel : public QLabel {
 public:
     FormLabel(const QString& caption, QWidget* parent, bool announces, const Language& language, bool explains);
@@ -30,12 +31,12 @@ public:
     void tell(const QString& message);
 
     bool explains() const noexcept { return explaining_ != nullptr; }
-    // The working of the caption on show, as a screen reader's description of the label; empty
-    // while there is none.
+    // The working of the caption on show, its steps one after the other, as a screen reader's
+    // description of the label; empty while there is none.
     QString working();
-    // Shows the explanation, if there is one; asked by a key, a screen reader says the working too,
-    // as the mouse's ways in have the eye.
-    void explain(bool asked_by_key);
+    // Shows the explanation, if there is one, or closes it where the key asks again; shown at the
+    // key's asking, a screen reader says the working too, as the mouse's ways in have the eye.
+    void explain(Asked asked);
 
 protected:
     bool event(QEvent* event) override;

@@ -33,11 +33,11 @@ QRect room_for_text(const QLabel& label, QRect place, Alignment alignment, bool 
     return place;
 }
 
-// The help key asks for the explanation anywhere in the window.
+// The help key asks for the explanation anywhere in the window, and closes it again.
 void explain_on_help_key(FormLabel& label, QWidget& window) {
     auto* shortcut = new QShortcut(explain_key(), &window);
     shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, &label, [&label] { label.explain(true); });
+    QObject::connect(shortcut, &QShortcut::activated, &label, [&label] { label.explain(Asked::by_key); });
 }
 
 }  // namespace

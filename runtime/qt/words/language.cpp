@@ -4,9 +4,7 @@
 
 #include <QLocale>
 #include <QMessageLogger>
-#include <QRegularExpression>
 #include <QString>
-#include <QTime>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -217,14 +215,13 @@ std::string Language::number(const Number& number) const {
     return parts_->numbers.toString(number.value(), 'f', QLocale::FloatingPointShortest).toStdString();
 }
 
-std::string Language::time_of_day(int hour, int minute) const {
-    if (!parts_) return std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
-    // The locale's short time without its part of the day, since a clock face has none: the hour
-    // then counts as on a 24-hour clock, where the face's 1 to 12 stand as they are.
-    QString format = parts_->numbers.timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*[aA][pP]?\\s*")));
-    format.replace(QLatin1Char('h'), QLatin1Char('H'));
-    return parts_->numbers.toString(QTime(hour, minute), format.trimmed()).toStdString();
+std::string Language::kept_whole(std::string_view run) const {
+    std::string kept;
+    for (const char character : run) kept += character == ' ' ? "\u00a0" : std::string(1, character);
+    // Unicode's isolates: the run reads from left to right, whatever the sentence around it does.
+    const bool european_digits = !parts_ || parts_->numbers.zeroDigit() == QLatin1String("0");
+    if (right_to_left_ && european_digits) return "\u2066" + kept + "\u2069";
+    return kept;
 }
 
 }  // namespace velmora::runtime
