@@ -1,6 +1,5 @@
 #pragma once
 
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +16,5 @@ struct Reason {
     std::vector<std::string> values = {};
     std::optional<int> count = std::nullopt;
 };
-
-// What a call of the runtime that can fail gives back, other than a property call of a control
-// (which gives a Result): its value, or why there is none.
-template <class T>
-using Expected = std::expected<T, Reason>;
 
 }  // namespace velmora::runtime

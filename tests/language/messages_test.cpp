@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "runtime/interface/language.h"
 #include "runtime/interface/run_time_error.h"
+#include "runtime/interface/tagged_number.h"
 #include "runtime/qt/form/error_reporter.h"
 
 namespace {
@@ -90,6 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
         return (info.param.language.empty() ? std::string("English") : info.param.language) + "_" +
                std::to_string(info.index);
     });
+
+// An error that no property call failed, the arithmetic's overflow or a control the handler asked
+// for that its form lacks, speaks the user's language as the failed calls do.
+TEST(RunTimeError, OfAnyKindSpeaksTheLanguageOfItsForm) {
+    const auto overflow = []() -> RunTimeError {
+        try {
+            (void)(velmora::runtime::Number(std::int16_t{32767}) + velmora::runtime::Number(std::int16_t{1}));
+        } catch (const RunTimeError& error) {
+            return error;
+        }
+        throw std::logic_error("32767 + 1 fitted in 16 bits");
+    }();
+    EXPECT_EQ(describe(overflow, language("de")), "Laufzeitfehler: Überlauf");
+    EXPECT_EQ(describe(overflow, language("ru")), "Ошибка выполнения: переполнение");
+    EXPECT_EQ(describe(overflow, Language::english()), "Run-time error: overflow");
+    const RunTimeError lacking(
+        velmora::runtime::Reason{"Run-time error: the form has no control named %1", {"CSecond"}});
+    EXPECT_EQ(describe(lacking, language("fr")),
+              "Erreur d'exécution\u00a0: le formulaire n'a aucun contrôle nommé CSecond");
+    EXPECT_EQ(describe(lacking, language("he")), "שגיאה בזמן ריצה: בטופס אין פקד בשם CSecond");
+}
 
 struct CountedMessage {
     std::string language;

@@ -26,7 +26,7 @@ PackedRows PackedRows::over(QByteArray bytes) {
     const auto header =
         packed_picture_header(std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!header) damaged(header.error());
-    return PackedRows(std::move(bytes), *header);
+    return {std::move(bytes), *header};
 }
 
 QImage::Format PackedRows::format() const { return ready_pixel_format(header_.flags); }

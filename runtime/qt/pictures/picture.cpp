@@ -1,7 +1,7 @@
 #include "runtime/qt/pictures/picture.h"
 
 #include <QImage>
-#include <QLoggingCategory>
+#include <QMessageLogger>
 #include <QPainter>
 #include <stdexcept>
 
@@ -12,19 +12,17 @@ namespace velmora::runtime {
 
 namespace {
 
-Q_LOGGING_CATEGORY(damaged_pictures, "velmora.picture")
-
 constexpr std::size_t scaled_to_one_and_a_half = 3;
 
 // A picture the build compressed is checked only as it is unpacked to be drawn. Found damaged then,
 // with the window already up, it is drawn as nothing, and told by the one warning every damaged
 // picture gets.
 template <class Drawing>
-auto drawn_whole(Drawing drawing) -> decltype(drawing()) {
+auto drawn_whole(const Drawing& drawing) -> decltype(drawing()) {
     try {
         return drawing();
     } catch (const std::logic_error& damage) {
-        qCWarning(damaged_pictures, "%s", damage.what());
+        QMessageLogger(nullptr, 0, nullptr, "velmora.picture").warning("%s", damage.what());
         return decltype(drawing())();
     }
 }

@@ -121,10 +121,9 @@ PictureFile PictureFile::read(std::string_view resource_path) {
     auto resource = std::make_shared<const QResource>(qstring(resource_path));
     if (!resource->isValid()) cannot_be_read(resource_path, "the program lacks it");
     if (resource->compressionAlgorithm() != QResource::NoCompression)
-        return PictureFile(std::string(resource_path), std::move(resource), Kind::compressed);
+        return {std::string(resource_path), std::move(resource), Kind::compressed};
     const ResourceBytes file = bytes_of(*resource);
-    return PictureFile(std::string(resource_path), std::move(resource),
-                       kind_of(file.span(), resource_path, cannot_be_read));
+    return {std::string(resource_path), std::move(resource), kind_of(file.span(), resource_path, cannot_be_read)};
 }
 
 std::span<const char> PictureFile::program_bytes() const {
@@ -157,9 +156,8 @@ QImage PictureFile::image() const {
             return !file.lasting || !aligned ? image.copy() : image;
         }
         case Kind::packed: {
-            const std::optional<PackedRows> rows = packed_rows();
             try {
-                return rows->unpacked();
+                return PackedRows::over(file.bytes).unpacked();
             } catch (const std::logic_error& why) {
                 cannot_be_drawn(path_, why.what());
             }

@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QLocale>
-#include <QLoggingCategory>
+#include <QMessageLogger>
 #include <QRegularExpression>
 #include <QString>
 #include <QTime>
@@ -19,9 +19,6 @@
 namespace velmora::runtime {
 
 namespace {
-
-Q_LOGGING_CATEGORY(untranslated, "velmora.untranslated")
-Q_LOGGING_CATEGORY(faces, "velmora.faces")
 
 // The program's translations are embedded under this folder, one file to a language, named after
 // it: de.qm, pt_BR.qm.
@@ -103,8 +100,9 @@ bool has_faces_for(const char* fontconfig_language) {
 bool can_be_drawn(const std::string& language) {
     const auto script = std::ranges::find(scripts_beyond_latin, language, &Script::language);
     if (script == std::ranges::end(scripts_beyond_latin) || has_faces_for(script->fontconfig_language)) return true;
-    qCWarning(faces, "no face installed can draw %s, so the window speaks English; the Debian package %s brings one.",
-              script->in_english, script->package);
+    QMessageLogger(nullptr, 0, nullptr, "velmora.faces")
+        .warning("no face installed can draw %s, so the window speaks English; the Debian package %s brings one.",
+                 script->in_english, script->package);
     return false;
 }
 
@@ -112,8 +110,9 @@ bool can_be_drawn(const std::string& language) {
 // translation: said as a warning of its own category, so that it is not missed in silence and the
 // tests can fail on it.
 void report_untranslated(const std::string& language, std::string_view context, std::string_view english) {
-    qCWarning(untranslated, "no %s translation of \"%s\" (%s)", language.c_str(), std::string(english).c_str(),
-              std::string(context).c_str());
+    QMessageLogger(nullptr, 0, nullptr, "velmora.untranslated")
+        .warning("no %s translation of \"%s\" (%s)", language.c_str(), std::string(english).c_str(),
+                 std::string(context).c_str());
 }
 
 std::unique_ptr<Language::Parts> parts_for(const QString& name) {
