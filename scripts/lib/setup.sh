@@ -4,6 +4,8 @@
 # What building the program and its tests needs.
 build_packages=(
   g++ cmake ninja-build pkg-config
+  # the compiler cache, from which a second build of the same sources takes its objects
+  ccache
   qt6-base-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools
   libgif-dev libjpeg-dev libpng-dev zlib1g-dev libfreetype-dev
@@ -76,6 +78,18 @@ ensure_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
 }
 
+# The compiler cache holds its objects for every checkout on the machine: paths under a checkout are
+# read relative to it and the folder a compile runs in is left out, so another clone of the same
+# commit finds them; a file whose compile names the checkout's path (as the tests name the program
+# and the pictures they run) is compiled afresh in each. The dependencies come from the compiler's
+# own list rather than a second pass of the preprocessor, which a build with an empty cache would pay
+# for every file. Precompiled headers are cached too, which needs ccache told that it cannot see the
+# macros and times such a header holds, and that a header the build has just written may be read.
+export CCACHE_BASEDIR=$PWD
+export CCACHE_NOHASHDIR=1
+export CCACHE_DEPEND=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
 build_preset() {
   local preset=$1
   shift
@@ -84,6 +98,6 @@ build_preset() {
   if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
     rm -rf "build/$preset"
   fi
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -D CMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)" "$@"
 }

@@ -57,7 +57,9 @@ Run run_artgen(const std::filesystem::path& output) {
     {
         ChildProcess artgen(Command({ARTGEN_PATH, output.string()}, desktop_session::clean_environment()),
                             {.output_file = errors});
-        status = artgen.wait_for_exit(std::chrono::minutes(5));
+        // Only a hang should reach this: under the sanitizers on a busy machine a whole run has taken
+        // more than five minutes.
+        status = artgen.wait_for_exit(std::chrono::minutes(20));
     }
     const bool exited = status && WIFEXITED(*status);
     return {exited ? WEXITSTATUS(*status) : -1, desktop_session::read_file(errors)};
